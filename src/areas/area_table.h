@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "text/bounded.h"
+
+namespace orbilex {
+
+inline constexpr int kAreaCapacity = 100;
+
+struct Area {
+  Bounded<46> AreaName;
+  Bounded<255> AreaPath;  // as written: no separator added or removed
+  Bounded<12> ListName;
+  Bounded<255> ListPath;  // the file list's own path when it lies elsewhere; empty for none
+};
+
+// The file areas in listing order, in slots numbered from 1. Titles and directories pair by
+// position: the k-th title belongs to the k-th directory however their lines interleave.
+class AreaTable {
+ public:
+  // Every slot's list is FILES.BBS in its directory; both counters start at slot 1.
+  void Prepare();
+
+  // False, storing nothing, when all 100 slots are taken.
+  bool HasRoomForPath() const { return NextAreaPath >= 1 && NextAreaPath <= kAreaCapacity; }
+  bool HasRoomForName() const { return NextAreaName >= 1 && NextAreaName <= kAreaCapacity; }
+  void AddPath(std::string_view path);
+  void AddName(std::string_view name);
+
+  int AreaCount() const { return NextAreaPath > 0 ? NextAreaPath - 1 : 0; }
+  Area& Slot(int k) { return slots_[static_cast<std::size_t>(k - 1)]; }
+  const Area& Slot(int k) const { return slots_[static_cast<std::size_t>(k - 1)]; }
+
+  std::int16_t NextAreaName = 0;
+  std::int16_t NextAreaPath = 0;
+
+ private:
+  std::array<Area, kAreaCapacity> slots_{};
+};
+
+// The path of area k's file list: its ListPath, else AreaPath, a backslash and ListName (the
+// backslash always, also after a directory that ends in one), cut to 255 characters.
+Text EffectiveListPath(const AreaTable& table, int k);
+
+}  // namespace orbilex
+
+namespace orbilex {
+
+// Shown once, on a line of its own, when the first area past the table's capacity is met.
+inline constexpr std::string_view kCapacityWarning =
+    "Warning : more than 100 areas, only the first 100 are listed !";
+
+}  // namespace orbilex

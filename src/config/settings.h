@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "text/bounded.h"
+
+namespace orbilex {
+
+// The options of the configuration file, one field per keyword, with their defaults. Filled by
+// ReadConfiguration and only read afterwards.
+struct Settings {
+  Bounded<57> ExcludeDrive;
+  std::int16_t ColBeginComment = 0;
+  Bounded<255> BannerFile;  // a path cut short would name another file
+  bool ShowBytesArea = false;
+  bool ShowEstimatedTime = false;
+  bool Caps = false;
+  bool BuildAreaIndex = false;
+  Bounded<255> AllFName{"ALLFILES.BBS"};
+  Bounded<11> StrForFile{"   FILES   "};
+  Bounded<57> StrForDesc{"                       DESCRIPTION                       "};
+  bool ExtractFreeDown = false;
+  bool Colors = false;
+  Bounded<10> FileNameColor;
+  Bounded<10> FileSizeColor;
+  Bounded<10> FileCommentColor;
+  Bounded<10> ShowBytesColor;
+  Bounded<10> AreaHeaderColor;
+  Bounded<10> AreaIndexColor;
+  Bounded<78> SbString1;
+  Bounded<78> SbString2;
+  Bounded<78> SbString3;
+  Bounded<78> IndexTitle;
+};
+
+}  // namespace orbilex

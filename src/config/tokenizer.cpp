@@ -1,0 +1,47 @@
+#include "config/tokenizer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/dos.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kMissingArgumentStatus = 1;
+
+std::string WithoutControlCharacters(std::string s) {
+  s.erase(std::remove_if(s.begin(), s.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+          s.end());
+  return s;
+}
+
+}  // namespace
+
+Text ParseKeyword(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  if (!trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '%')) return Text();
+  const auto blank = trimmed.find(kBlank);
+  if (blank == std::string::npos) return Text();
+  return Text(WithoutControlCharacters(UpperStr(trimmed.substr(0, blank))));
+}
+
+Text ParseArgument(Dos& dos, std::string_view line) {
+  const std::string trimmed = Trim(line);
+  const auto blank = trimmed.find(kBlank);
+  std::string argument;
+  if (blank != std::string::npos) argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
+  if (argument.empty()) {
+    Console& console = dos.console();
+    console.WriteText(Join({"Parameter missing, command :", ParseKeyword(line)}));
+    console.WriteLineEnd();
+    console.WriteText("Correct this problem and run again !");
+    console.WriteLineEnd();
+    dos.EndRun(kMissingArgumentStatus);
+  }
+  return Text(argument);
+}
+
+}  // namespace orbilex

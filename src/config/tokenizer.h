@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "text/bounded.h"
+
+namespace orbilex {
+
+class Dos;
+
+// A command line's keyword: its first word in upper case, counted only when a blank follows it,
+// without control characters; empty for comments (";" or "%" first) and for lines without one.
+Text ParseKeyword(std::string_view line);
+
+// The text after the line's first blank, trimmed, without control characters. When nothing is
+// left the run stops with the missing-argument message naming the line's keyword.
+Text ParseArgument(Dos& dos, std::string_view line);
+
+}  // namespace orbilex

@@ -1,0 +1,127 @@
+#include "driver/run_driver.h"
+
+#include <array>
+
+#include "areas/area_table.h"
+#include "config/configuration.h"
+#include "config/settings.h"
+#include "driver/credits.h"
+#include "driver/dos_error.h"
+#include "listing/area_index.h"
+#include "listing/area_scan.h"
+#include "platform/dos.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kMagenta = 5;
+constexpr int kBlinkingWhite = 143;
+constexpr int kLightGrey = 7;
+constexpr int kYellow = 14;
+constexpr int kLightCyan = 11;
+constexpr std::int64_t kEnoughDiskKilobytes = 10000;
+
+void Line(Console& console, std::string_view text) {
+  console.WriteText(text);
+  console.WriteLineEnd();
+}
+
+void StartUpReport(Dos& dos) {
+  Console& console = dos.console();
+  console.ClearScreen();
+  console.HighIntensity();
+  Line(console, kTitle);
+  Line(console, kCredit);
+  console.LowIntensity();
+  Line(console, "-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-");
+  console.WriteLineEnd();
+  console.WriteLineEnd();
+  console.WriteText("Memory available to fill : ");
+  console.WriteNumber(dos.FreeMemory() / 1024);
+  Line(console, " KBytes");
+  console.WriteText("HardDrive free space :");
+  console.WriteNumber(dos.FreeDiskSpace() / 1024);
+  console.WriteText(" Kbytes free  -> ");
+  console.SetTextColor(kMagenta);
+  Line(console, dos.FreeDiskSpace() / 1024 > kEnoughDiskKilobytes ? "Its good enough..."
+                                                                  : "What about a new HD ? :-)");
+  console.WriteLineEnd();
+  console.SetTextColor(kBlinkingWhite);
+  Line(console, "Ignition...");
+  console.WriteLineEnd();
+  console.SetTextColor(kLightGrey);
+}
+
+// The banner's bytes, copied unchanged by the program itself: no command interpreter is run.
+void CopyBanner(Dos& dos, OutputFile& out, std::string_view banner) {
+  InputFile file(dos);
+  if (const int status = file.OpenForReading(banner); status != 0) {
+    ReportDosError(dos.console(), status, banner);
+    return;
+  }
+  std::array<char, 64 * 1024> block{};
+  while (const std::size_t n = file.ReadBlock(block.data(), block.size())) {
+    out.WriteBytes(std::string_view(block.data(), n));
+  }
+  file.CloseFile();
+}
+
+void CreateListing(Dos& dos, OutputFile& out, const Settings& settings) {
+  Console& console = dos.console();
+  if (!settings.BannerFile.empty()) {
+    console.WriteLineEnd();
+    console.WriteText("Inserting HEADER file in ALLFILES !");
+    out.CreateEmpty(settings.AllFName);
+    CopyBanner(dos, out, settings.BannerFile);
+    Line(console, " - DONE !");
+  } else {
+    Line(console, "No header in the AllFiles...");
+    out.CreateEmpty(settings.AllFName);
+  }
+  const int status = out.OpenForAppending(settings.AllFName);
+  if (ReportDosError(console, status, settings.AllFName)) dos.EndRun(status);
+}
+
+void ClosingMessage(Console& console) {
+  console.SetTextColor(kYellow);
+  console.WriteLineEnd();
+  console.WriteLineEnd();
+  Line(console, "Hasta la Vista...");
+  console.SetTextColor(kLightCyan);
+  console.WriteLineEnd();
+  console.WriteLineEnd();
+  Line(console, kClosingTitle);
+  Line(console, kCredit);
+  Line(console, kContact);
+}
+
+}  // namespace
+
+void RunOrbilex(Dos& dos) {
+  StartUpReport(dos);
+
+  Settings settings;
+  AreaTable areas;
+  ReadConfiguration(dos, settings, areas);
+
+  Console& console = dos.console();
+  console.WriteLineEnd();
+  Line(console, settings.Colors ? "OK! A full color allfiles !!!"
+                                : "OK! No colors in the ALLFILES...");
+
+  OutputFile out(dos);
+  CreateListing(dos, out, settings);
+  if (settings.BuildAreaIndex) WriteAreaIndex(out, settings, areas);
+  for (int k = 1; k <= areas.AreaCount(); ++k) WriteAreaListing(dos, out, settings, areas, k);
+
+  out.WriteLineEnd();
+  out.WriteLineEnd();
+  out.WriteText(kFooter);
+  out.WriteLineEnd();
+  out.CloseFile();
+
+  ClosingMessage(console);
+  dos.EndRun(0);
+}
+
+}  // namespace orbilex

@@ -1,0 +1,1 @@
+#include "listing/area_frames.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "areas/area_table.h"
+#include "config/settings.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+// The double-line frame that opens area k's block: its title and the three column titles.
+void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k);
+
+// The totals box (SHOWBYTESAREA) and the two empty lines that close every area block.
+void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
+                     std::uint64_t bytes);
+
+}  // namespace orbilex

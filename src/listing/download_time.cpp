@@ -1,0 +1,1 @@
+#include "listing/download_time.h"

@@ -1,0 +1,1 @@
+#include "listing/entry_layout.h"

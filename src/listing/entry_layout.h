@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+// The description as written: free-download marks taken off (EXTRACTFREEDOWN), trimmed, in
+// capitals (CAPS).
+std::string PrepareDescription(const Settings& settings, std::string_view description);
+
+// The prepared description as rows wrapped at blanks, from the current position of the line.
+void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared);
+
+// A listed file: its name, the gap, its size and its description rows.
+void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
+                std::uint64_t size, std::string_view description);
+
+// A continuation line of the description of the file listed above.
+void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description);
+
+}  // namespace orbilex

@@ -1,0 +1,163 @@
+#include "platform/dos.h"
+
+#include <cstdlib>
+
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string_view> SplitComponents(std::string_view path) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || IsSeparator(path[i])) {
+      if (i > start) parts.push_back(path.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+std::string JoinHost(const std::string& base, std::string_view name) {
+  if (base.empty()) return std::string(name);
+  if (base.back() == '/') return base + std::string(name);
+  return base + "/" + std::string(name);
+}
+
+}  // namespace
+
+Dos::Dos(Host& host, std::vector<std::string> arguments)
+    : host_(host), arguments_(std::move(arguments)), console_(*this, host) {}
+
+std::string Dos::Argument(int n) const {
+  if (n < 1 || n > ArgumentCount()) return {};
+  return arguments_[static_cast<std::size_t>(n - 1)];
+}
+
+const DirIndex* Dos::IndexOf(const std::string& host_dir, HostError& error) {
+  error = HostError::kNone;
+  if (index_ && index_->directory() == host_dir) return index_.get();
+  index_.reset();
+  std::vector<DirEntry> entries;
+  error = host_.ListDirectory(host_dir, entries);
+  if (error != HostError::kNone) return nullptr;
+  index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
+  return index_.get();
+}
+
+int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>& components,
+                           std::string& host_path) {
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const std::string_view part = components[i];
+    const bool last = i + 1 == components.size();
+    std::string exact = JoinHost(base, part);
+    if (part == "." || part == "..") {
+      base = std::move(exact);
+      continue;
+    }
+    const PathInfo info = host_.Stat(exact);
+    if (info.error == HostError::kNone && (last || info.kind == EntryKind::kDirectory)) {
+      base = std::move(exact);
+      continue;
+    }
+    HostError error = HostError::kNone;
+    const DirIndex* index = IndexOf(base.empty() ? "." : base, error);
+    const DirIndex::Entry* match = index ? index->FindComponent(part, !last) : nullptr;
+    if (match != nullptr) {
+      base = JoinHost(base, match->name);
+    } else if (last) {
+      base = std::move(exact);  // does not exist yet: opening it tells "File not found"
+    } else if (info.error == HostError::kNone || info.error == HostError::kNotFound) {
+      return dos::kPathNotFound;
+    } else {
+      const int code = DosCodeForOpen(info.error);
+      return code == dos::kFileNotFound ? dos::kPathNotFound : code;
+    }
+  }
+  host_path = base.empty() ? "." : std::move(base);
+  return 0;
+}
+
+int Dos::ResolvePath(std::string_view dos_path, std::string& host_path) {
+  std::string base;
+  if (dos_path.size() >= 2 && dos_path[1] == ':' &&
+      ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'))) {
+    const char letter = UpperChar(dos_path[0]);
+    auto root = host_.Environment(std::string("ORBILEX_DRIVE_") + letter);
+    if (!root || root->empty()) root = host_.NativeDriveRoot(letter);
+    if (!root || root->empty()) return dos::kPathNotFound;
+    base = *root;
+    dos_path.remove_prefix(2);
+  } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
+    base = "/";
+  }
+  return ResolveComponents(std::move(base), SplitComponents(dos_path), host_path);
+}
+
+FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
+  FoundFile found;
+  if (directory != last_search_dir_ || last_search_host_dir_.empty()) {
+    last_search_dir_ = std::string(directory);
+    last_search_host_dir_.clear();
+    std::string host_dir;
+    last_search_status_ = ResolvePath(directory, host_dir);
+    if (last_search_status_ == 0) last_search_host_dir_ = std::move(host_dir);
+  }
+  if (last_search_status_ != 0) {
+    found.status = last_search_status_;
+    return found;
+  }
+  HostError error = HostError::kNone;
+  const DirIndex* index = IndexOf(last_search_host_dir_, error);
+  if (index == nullptr) {
+    found.status = dos::kPathNotFound;
+    return found;
+  }
+  const DirIndex::Entry* entry = index->FindFile(name);
+  if (entry == nullptr) return found;
+  std::uint64_t size = 0;
+  if (entry->size) {
+    size = *entry->size;
+  } else {
+    const PathInfo info = host_.Stat(JoinHost(last_search_host_dir_, entry->name));
+    if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return found;
+    size = info.size;
+  }
+  found.status = 0;
+  found.name = entry->name;
+  found.size = size;
+  return found;
+}
+
+void Dos::EndRun(int status) {
+  if (!ending_) {
+    ending_ = true;
+    if (pending_output_ != nullptr) pending_output_->Abandon();
+    console_.FinishAtExit();
+  }
+  host_.Exit(status);
+  std::abort();  // Exit does not return
+}
+
+void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
+  if (!ending_) {
+    console_.WriteLineEnd();
+    console_.WriteText(Join({"Fatal error ", DecimalText(number), " : ", what, " -> ", name}));
+    console_.WriteLineEnd();
+  }
+  EndRun(number);
+}
+
+void Dos::ConsoleFailed() {
+  if (!ending_) {
+    ending_ = true;
+    if (pending_output_ != nullptr) pending_output_->Abandon();
+  }
+  host_.Exit(dos::kWriteFault);
+  std::abort();  // Exit does not return
+}
+
+}  // namespace orbilex

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/dir_index.h"
+#include "platform/dos_codes.h"
+#include "platform/host.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+// A file found by a directory search.
+struct FoundFile {
+  int status = dos::kFileNotFound;  // 0 when found
+  std::string name;                 // as the directory stores it
+  std::uint64_t size = 0;
+};
+
+// The DOS services the program is written against, built once over any host: DOS paths with
+// drive letters mapped through ORBILEX_DRIVE_<LETTER>, names matched without regard to letter
+// case, the directory search, the console, and the end of the run.
+class Dos {
+ public:
+  Dos(Host& host, std::vector<std::string> arguments);
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
+  Host& host() { return host_; }
+  Console& console() { return console_; }
+
+  // Command-line words after the program's name, counted from 1.
+  int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
+  std::string Argument(int n) const;
+
+  std::int64_t FreeDiskSpace() { return host_.FreeDiskSpace(); }
+  std::int64_t FreeMemory() { return host_.FreeMemory(); }
+
+  // The host path of a DOS path, or the DOS code (3) of a path whose directory does not exist.
+  // "\" and "/" separate components; a component missing in its exact spelling is matched
+  // without regard to letter case.
+  int ResolvePath(std::string_view dos_path, std::string& host_path);
+
+  // The first plain file in directory that name (a pattern with "?" and "*") matches.
+  FoundFile FindFile(std::string_view directory, std::string_view name);
+
+  // Ends the run: the console line is finished, an unfinished listing is dropped.
+  [[noreturn]] void EndRun(int status);
+  // The fatal stop of a failed file operation: one console line naming the number and the file.
+  [[noreturn]] void FatalStop(int number, std::string_view what, std::string_view name);
+  // A console write failed: nothing more can be said, so the run ends quietly.
+  [[noreturn]] void ConsoleFailed();
+
+  // The listing under construction, dropped if the run ends before it is closed.
+  void SetPendingOutput(OutputFile* output) { pending_output_ = output; }
+
+ private:
+  // The index of host_dir, read once and kept until another directory is asked for.
+  const DirIndex* IndexOf(const std::string& host_dir, HostError& error);
+  int ResolveComponents(std::string base, const std::vector<std::string_view>& components,
+                        std::string& host_path);
+
+  Host& host_;
+  std::vector<std::string> arguments_;
+  Console console_;
+  std::unique_ptr<DirIndex> index_;
+  std::string last_search_dir_;  // the DOS directory of the last search, and its host path
+  std::string last_search_host_dir_;
+  int last_search_status_ = 0;
+  OutputFile* pending_output_ = nullptr;
+  bool ending_ = false;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbilex {
+
+// What went wrong in a host operation, independent of the host's own error numbers.
+enum class HostError {
+  kNone,
+  kNotFound,
+  kNotDirectory,
+  kLoop,
+  kNameTooLong,
+  kAccess,
+  kIsDirectory,
+  kReadOnly,
+  kBusy,
+  kTooManyFiles,
+  kNoMemory,
+  kNoSpace,
+  kTooLarge,
+  kIo,
+  kInterrupted,
+  kOther,
+};
+
+enum class EntryKind { kMissing, kRegular, kDirectory, kOther };
+
+struct PathInfo {
+  HostError error = HostError::kNone;
+  EntryKind kind = EntryKind::kMissing;
+  std::uint64_t size = 0;
+};
+
+struct DirEntry {
+  std::string name;
+  EntryKind kind = EntryKind::kOther;  // after following symbolic links
+  std::optional<std::uint64_t> size;   // when the directory read gave it for free
+};
+
+using FileHandle = int;
+
+// The operating system as the program sees it. Host paths use "/" between components; the DOS
+// view of paths, letter case and directory search is built above this, once for every host.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual HostError OpenRead(const std::string& path, FileHandle& handle) = 0;
+  // A new empty file in dir whose name begins with "." and is unique to this run.
+  virtual HostError CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) = 0;
+  // Reads up to capacity bytes; 0 bytes read means the end of the file.
+  virtual HostError Read(FileHandle handle, char* buffer, std::size_t capacity,
+                         std::size_t& got) = 0;
+  // Writes all of data or fails.
+  virtual HostError Write(FileHandle handle, const char* data, std::size_t length) = 0;
+  // Cuts the file to length; writing goes on at its new end.
+  virtual HostError Truncate(FileHandle handle, std::uint64_t length) = 0;
+  virtual HostError Close(FileHandle handle) = 0;
+  // Puts from in the place of to in one step; an existing to's permissions, owner and group
+  // pass to the file that replaces it.
+  virtual HostError Replace(const std::string& from, const std::string& to) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // What path names, following symbolic links.
+  virtual PathInfo Stat(const std::string& path) = 0;
+  // Whether the program may write to the existing file at path.
+  virtual bool Writable(const std::string& path) = 0;
+  virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
+
+  virtual std::optional<std::string> Environment(const std::string& name) = 0;
+  // The host directory of a DOS drive that no ORBILEX_DRIVE_<LETTER> variable maps.
+  virtual std::optional<std::string> NativeDriveRoot(char letter) = 0;
+
+  // Free bytes of the current directory's file system; -1 when it cannot be told.
+  virtual std::int64_t FreeDiskSpace() = 0;
+  // Bytes of memory the system can still give.
+  virtual std::int64_t FreeMemory() = 0;
+
+  virtual bool ConsoleIsTerminal() = 0;
+  virtual HostError ConsoleWrite(std::string_view bytes) = 0;
+  virtual std::uint64_t MonotonicMillis() = 0;
+  // True once a break (interrupt, termination or hang-up) has been asked for.
+  virtual bool BreakRequested() = 0;
+  [[noreturn]] virtual void Exit(int status) = 0;
+};
+
+}  // namespace orbilex
+
+namespace orbilex {
+
+// The host the program runs on; its implementation is chosen at build time. The first call also
+// installs the break handlers.
+Host& SystemHost();
+
+}  // namespace orbilex

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+#include "text/bounded.h"
+
+namespace orbilex {
+
+class Dos;
+
+// A text file read line by line. A line ends at CR, CR LF or a lone LF; byte 0x1A ends the file;
+// a line keeps its first 255 characters and the rest streams past, so memory stays bounded
+// whatever the file holds. Operations other than opening and closing are of fatal use.
+class InputFile {
+ public:
+  explicit InputFile(Dos& dos);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // 0, or the DOS code of the failure.
+  int OpenForReading(std::string_view name);
+  // True at the physical end or before a byte 0x1A.
+  bool AtEndOfFile();
+  // The next line; the empty text at the end.
+  Text ReadLine();
+  // Raw bytes, for copying a file unchanged; 0 at the physical end.
+  std::size_t ReadBlock(char* buffer, std::size_t capacity);
+  // 0, or the DOS code of the failure.
+  int CloseFile();
+
+  const std::string& name() const { return name_; }
+
+ private:
+  void RequireOpen();
+  // Makes at least one byte available; false at the physical end.
+  bool Fill();
+
+  Dos& dos_;
+  FileHandle handle_ = -1;
+  bool open_ = false;
+  bool at_physical_end_ = false;
+  bool at_ctrl_z_ = false;
+  std::string name_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+};
+
+// The listing being written. It is built in a temporary file beside its final name and put in
+// its place only when closed, so a run that stops early leaves an earlier listing untouched.
+// Writes go through a large buffer; every write is of fatal use.
+class OutputFile {
+ public:
+  explicit OutputFile(Dos& dos);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Starts the listing empty. Fatal use: a failure stops the run with the DOS code.
+  void CreateEmpty(std::string_view name);
+  // Opens the created listing for appending: a byte 0x1A among its last 128 bytes cuts it at the
+  // first such byte. 5 when an existing file of that name cannot be replaced.
+  int OpenForAppending(std::string_view name);
+
+  void WriteText(std::string_view text);
+  void WriteChar(char c);
+  void WriteNumber(std::int64_t n);
+  void WriteLineEnd();
+  // Raw bytes, allowed as soon as the file is created (the banner copy).
+  void WriteBytes(std::string_view bytes);
+
+  // Writes out the buffer and puts the listing in place under its name.
+  void CloseFile();
+  // Drops the temporary file; the earlier listing stays. Used when the run ends early.
+  void Abandon();
+
+  const std::string& name() const { return name_; }
+
+ private:
+  enum class State { kClosed, kCreated, kAppending };
+  void Require(bool allowed);
+  void Flush();
+  void CutAtEndOfFileMark();
+
+  Dos& dos_;
+  State state_ = State::kClosed;
+  FileHandle handle_ = -1;
+  std::string name_;
+  std::string target_path_;
+  std::string temp_path_;
+  std::string buffer_;
+  std::string tail_;  // the last bytes already flushed, up to 128
+  std::uint64_t flushed_ = 0;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,77 @@
+#include "text/text_helpers.h"
+
+#include <array>
+
+namespace orbilex {
+
+std::string Trim(std::string_view s) {
+  s = Clip(s);
+  if (s.empty()) return {};
+  std::size_t first = 0;
+  while (first + 1 < s.size() && s[first] == kBlank) ++first;
+  s.remove_prefix(first);
+  std::size_t last = s.size();
+  while (last > 1 && s[last - 1] == kBlank) --last;
+  return std::string(s.substr(0, last));
+}
+
+std::string LeftStr(std::string_view s, int n) {
+  if (n <= 0) return {};
+  return std::string(Clip(Clip(s), static_cast<std::size_t>(n)));
+}
+
+std::string RightStr(std::string_view s, int n) {
+  s = Clip(s);
+  if (n <= 0) return {};
+  const auto keep = std::min(s.size(), static_cast<std::size_t>(n));
+  return std::string(s.substr(s.size() - keep));
+}
+
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeUpperTable() {
+  std::array<unsigned char, 256> table{};
+  for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 'a' + 'A');
+  constexpr unsigned char kPairs[][2] = {{0x84, 0x8E}, {0x81, 0x9A}, {0x94, 0x99}, {0x86, 0x8F},
+                                         {0x91, 0x92}, {0x82, 0x90}, {0xA4, 0xA5}, {0x87, 0x80}};
+  for (const auto& pair : kPairs) table[pair[0]] = pair[1];
+  return table;
+}
+
+constexpr auto kUpper = MakeUpperTable();
+
+}  // namespace
+
+char UpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+
+std::string UpperStr(std::string_view s) {
+  std::string out(Clip(s));
+  for (char& c : out) c = UpperChar(c);
+  return out;
+}
+
+std::string Spaces(std::uint8_t count) { return std::string(count, kBlank); }
+
+std::string Center(std::string_view s, int width) {
+  if (width <= 0) return {};
+  const auto w = std::min(static_cast<std::size_t>(width), kMaxText);
+  std::string t = Trim(s);
+  if (t.size() >= w) return t.substr(0, w);
+  const std::size_t left = (w - t.size()) / 2;
+  const std::size_t right = w - t.size() - left;
+  return std::string(left, kBlank) + t + std::string(right, kBlank);
+}
+
+Text Join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (auto part : parts) {
+    out.append(Clip(part, kMaxText - out.size()));
+    if (out.size() == kMaxText) break;
+  }
+  return Text(out);
+}
+
+std::string DecimalText(std::int64_t n) { return std::to_string(n); }
+
+}  // namespace orbilex

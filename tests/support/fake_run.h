@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/host-fake.h"
+
+namespace orbilex::testing {
+
+inline constexpr int kReturned = -1;
+
+// Runs body; gives the exit status when the run ended inside it, else kReturned.
+inline int RunUntilExit(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const FakeExit& exit) {
+    return exit.status;
+  }
+  return kReturned;
+}
+
+// A fake host with the DOS services over it.
+struct FakeSystem {
+  explicit FakeSystem(std::vector<std::string> arguments = {}) : dos(host, std::move(arguments)) {}
+  FakeHost host;
+  Dos dos;
+};
+
+// A listing open for appending on a fake host, for the writers of the listing.
+class ListingUnderTest {
+ public:
+  static constexpr const char* kPath = "/out/ALLFILES.BBS";
+
+  ListingUnderTest() : out(system.dos) {
+    system.host.AddDirectory("/out");
+    out.CreateEmpty(kPath);
+    out.OpenForAppending(kPath);
+  }
+  // Closes the listing and gives its bytes; call once.
+  std::string Written() {
+    out.CloseFile();
+    return system.host.Contents(kPath);
+  }
+
+  FakeSystem system;
+  OutputFile out;
+};
+
+}  // namespace orbilex::testing
