@@ -1,1 +1,66 @@
 #include "listing/area_frames.h"
+
+#include <string>
+
+#include "listing/colour.h"
+#include "listing/frame_rows.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+// Column widths of the header under the entries: names, sizes, descriptions.
+constexpr std::size_t kNameColumns = 11;
+constexpr std::size_t kSizeColumns = 7;
+constexpr std::size_t kDescColumns = 57;
+
+// A header line with the column separators in columns 13 and 21.
+void WriteColumnLine(OutputFile& out, char left, char separator, char right) {
+  out.WriteChar(left);
+  out.WriteText(std::string(kNameColumns, '\xCD'));
+  out.WriteChar(separator);
+  out.WriteText(std::string(kSizeColumns, '\xCD'));
+  out.WriteChar(separator);
+  out.WriteText(std::string(kDescColumns, '\xCD'));
+  out.WriteChar(right);
+  out.WriteLineEnd();
+}
+
+}  // namespace
+
+void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k) {
+  // Normally an empty line; after a banner left without a line end it closes that line.
+  out.WriteLineEnd();
+  WriteColorPrefix(out, settings, settings.AreaHeaderColor);
+  WriteFrameLine(out, '\xC9', '\xCD', '\xBB');
+  WriteCentredRow(out, '\xBA', areas.Slot(k).AreaName);
+  WriteColumnLine(out, '\xCC', '\xCB', '\xB9');
+  out.WriteChar('\xBA');
+  out.WriteText(settings.StrForFile);
+  out.WriteText("\xBA BYTES \xBA");
+  out.WriteText(settings.StrForDesc);
+  out.WriteChar('\xBA');
+  out.WriteLineEnd();
+  WriteColumnLine(out, '\xC8', '\xCA', '\xBC');
+  out.WriteLineEnd();
+}
+
+void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
+                     std::uint64_t bytes) {
+  if (settings.ShowBytesArea) {
+    const std::string bytes_text = std::to_string(bytes);
+    const std::string files_text = DecimalText(files);
+    const Text totals = Join({settings.SbString1, " ", bytes_text, " ", settings.SbString2, " ",
+                              files_text, " ", settings.SbString3});
+    out.WriteLineEnd();
+    WriteColorPrefix(out, settings, settings.ShowBytesColor);
+    WriteFrameLine(out, '\xDA', '\xC4', '\xBF');
+    WriteCentredRow(out, '\xB3', totals);
+    WriteFrameLine(out, '\xC0', '\xC4', '\xD9');
+    out.WriteLineEnd();
+  }
+  out.WriteLineEnd();
+  out.WriteLineEnd();
+}
+
+}  // namespace orbilex

@@ -1,1 +1,88 @@
 #include "listing/entry_layout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "listing/colour.h"
+#include "listing/comment_column.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+// The entry head fills columns 1 to 21: the size text ends there when name and size allow.
+constexpr std::size_t kHeadWidth = 21;
+constexpr std::size_t kMaxGap = 13;
+// A first row may break at position 58 of the description, so it ends by column 80.
+constexpr std::size_t kFirstBreakLimit = 58;
+constexpr std::size_t kRowEnd = 80;
+constexpr std::size_t kMaxRowPrefix = 50;
+
+// The position (1-based) after which a row breaks: the last blank at or before limit, or the
+// limit itself inside a word longer than a row, so every row takes at least one character.
+std::size_t BreakPosition(std::string_view text, std::size_t limit) {
+  const std::size_t blank = text.substr(0, limit).rfind(kBlank);
+  return blank == std::string_view::npos ? limit : blank + 1;
+}
+
+}  // namespace
+
+std::string PrepareDescription(const Settings& settings, std::string_view description) {
+  if (settings.ExtractFreeDown) {
+    const std::string mark = Trim(UpperStr(description.substr(0, 3)));
+    if (mark == "/T" || mark == "/B") {
+      description.remove_prefix(2);
+    } else if (mark == "/TB" || mark == "/BT") {
+      description.remove_prefix(3);
+    }
+  }
+  std::string prepared = Trim(description);
+  return settings.Caps ? UpperStr(prepared) : prepared;
+}
+
+void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared) {
+  std::string_view rest = Clip(prepared);
+  std::size_t prefix = 1;
+  std::size_t limit = kFirstBreakLimit;
+  if (rest.size() >= limit) {
+    const std::size_t column = CommentColumn(settings);
+    do {
+      const std::size_t p = BreakPosition(rest, limit);
+      out.WriteText(std::string(prefix, kBlank));
+      out.WriteText(rest.substr(0, p));
+      out.WriteLineEnd();
+      rest.remove_prefix(p);  // extra blanks at the break begin the next row
+      prefix = std::min(column, kMaxRowPrefix);
+      limit = kRowEnd - column;
+    } while (rest.size() >= limit);
+  }
+  out.WriteText(std::string(prefix, kBlank));
+  out.WriteText(rest);
+  out.WriteLineEnd();
+}
+
+void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
+                std::uint64_t size, std::string_view description) {
+  const std::string prepared = PrepareDescription(settings, description);
+  const std::string size_text = std::to_string(size);
+  // The gap is counted without colour sequences, so columns match with and without them.
+  const std::size_t used = name.size() + size_text.size();
+  const std::size_t gap = used >= kHeadWidth ? 0 : std::min(kHeadWidth - used, kMaxGap);
+  WriteColorPrefix(out, settings, settings.FileNameColor);
+  out.WriteText(name);
+  out.WriteText(std::string(gap, kBlank));
+  WriteColorPrefix(out, settings, settings.FileSizeColor);
+  out.WriteText(size_text);
+  WriteColorPrefix(out, settings, settings.FileCommentColor);
+  WriteDescriptionRows(out, settings, prepared);
+}
+
+void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description) {
+  const std::string prepared = PrepareDescription(settings, description);
+  // One column less than a wrapped row: the first row's own prefix blank fills it.
+  const std::size_t column = CommentColumn(settings);
+  out.WriteText(std::string(column == 0 ? 0 : column - 1, kBlank));
+  WriteDescriptionRows(out, settings, prepared);
+}
+
+}  // namespace orbilex
