@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs orbilex on one fixture board and compares what it did with the board's expected files.
+#
+#   run_board.sh ORBILEX_BINARY BOARD_DIR
+#
+# A board directory holds:
+#   input/            the board as it lies on disk; copied to a fresh directory, where it runs
+#   setup.sh          optional; run in the copy first (sparse files, links, FIFOs, ...), with
+#                     REALDATA naming the shared real-data folder
+#   args              optional; the command-line words, one per line
+#   env               optional; VAR=value lines for the run (relative values are taken from
+#                     the copy's directory)
+#   expected/status   the exit status
+#   expected/console.txt  the redirected console transcript, memory and disk figures masked
+#   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
+#   expected/absent   optional; paths, one per line, that must not exist after the run
+# No temporary listing (".orbilex-*") may be left anywhere in the copy.
+# With ORBILEX_UPDATE_EXPECTED=1 the expected status, transcript and files are rewritten from the
+# run instead: read the diff before committing it.
+set -u
+binary=$1
+board=$(cd "$2" && pwd)
+: "${REALDATA:=$(cd "$(dirname "$0")/../../.." && pwd)/shared/realdata}"
+export REALDATA
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/board"
+[ -d "$board/input" ] && cp -a "$board/input/." "$work/board/"
+cd "$work/board" || exit 2
+if [ -f "$board/setup.sh" ]; then
+  bash "$board/setup.sh" || { echo "setup.sh failed"; exit 2; }
+fi
+
+args=()
+if [ -f "$board/args" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$board/args"
+fi
+envs=()
+if [ -f "$board/env" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ -z "$line" ] && continue
+    name=${line%%=*}
+    value=${line#*=}
+    case "$value" in
+      /*|'') ;;
+      *) value="$work/board/$value" ;;
+    esac
+    envs+=("$name=$value")
+  done < "$board/env"
+fi
+
+env -u NO_COLOR "${envs[@]}" "$binary" "${args[@]}" > "$work/console.raw" 2> "$work/stderr" < /dev/null
+status=$?
+
+# The start-up report's figures differ from machine to machine: masked here and nowhere else.
+sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
+       -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
+       "$work/console.raw" > "$work/console.txt"
+
+if [ "${ORBILEX_UPDATE_EXPECTED:-}" = 1 ]; then
+  mkdir -p "$board/expected"
+  echo "$status" > "$board/expected/status"
+  cp "$work/console.txt" "$board/expected/console.txt"
+  if [ -d "$board/expected/files" ]; then
+    (cd "$board/expected/files" && find . -type f) | while read -r f; do
+      cp "$work/board/$f" "$board/expected/files/$f" 2>/dev/null || rm -f "$board/expected/files/$f"
+    done
+  fi
+  echo "updated $board"
+  exit 0
+fi
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+expected_status=$(cat "$board/expected/status")
+[ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
+[ -s "$work/stderr" ] && fail "wrote to standard error: $(head -c 300 "$work/stderr")"
+if ! cmp -s "$work/console.txt" "$board/expected/console.txt"; then
+  fail "console transcript differs:"
+  diff -a "$board/expected/console.txt" "$work/console.txt" | head -40
+fi
+if [ -d "$board/expected/files" ]; then
+  while IFS= read -r f; do
+    if [ ! -f "$work/board/$f" ]; then
+      fail "missing $f"
+    elif ! cmp -s "$work/board/$f" "$board/expected/files/$f"; then
+      fail "$f differs:"
+      diff -a <(od -An -c "$board/expected/files/$f") <(od -An -c "$work/board/$f") | head -30
+    fi
+  done < <(cd "$board/expected/files" && find . -type f | sort)
+fi
+if [ -f "$board/expected/absent" ]; then
+  while IFS= read -r f; do
+    [ -n "$f" ] && [ -e "$work/board/$f" ] && fail "$f exists"
+  done < "$board/expected/absent"
+fi
+leftover=$(find "$work/board" -name '.orbilex-*' | head -3)
+[ -n "$leftover" ] && fail "temporary listing left behind: $leftover"
+
+[ $failed = 0 ] && echo "PASS: $(basename "$board")"
+exit $failed

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/dos.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::RunUntilExit;
+
+TEST(ConsoleTest, RedirectedOutputIsTheFinalScreenLineWithoutControlBytes) {
+  FakeSystem fake;
+  Console& c = fake.dos.console();
+  c.ClearScreen();
+  c.HighIntensity();
+  c.SetTextColor(143);
+  c.WriteText("Searching in X  ");
+  const int cell = c.CursorColumn();
+  EXPECT_EQ(cell, 17);
+  for (char ch : {'|', '/', '-'}) c.PutScreenChar(cell, ch);
+  c.MoveCursor(c.CursorColumn() - 1);
+  c.SetTextColor(12);
+  c.WriteText(" = ");
+  c.WriteNumber(3);
+  c.WriteText(" files found !");
+  EXPECT_EQ(fake.host.console(), "");  // nothing until the line ends
+  c.WriteLineEnd();
+  c.WriteText("trailing blanks stay  ");
+  c.WriteLineEnd();
+  EXPECT_EQ(fake.host.console(),
+            "Searching in X  = 3 files found !\n"
+            "trailing blanks stay  \n");
+}
+
+TEST(ConsoleTest, TerminalGetsColoursAndTheSpinnerInPlace) {
+  FakeSystem fake;
+  fake.host.SetTerminal(true);
+  Console c(fake.dos, fake.host);
+  c.ClearScreen();
+  c.SetTextColor(143);
+  c.SetTextColor(5);
+  c.WriteText("ab");
+  c.PutScreenChar(3, '|');
+  c.PutScreenChar(2, 'x');  // not where the cursor is: not drawn
+  c.MoveCursor(2);
+  c.WriteText("=");
+  c.WriteLineEnd();
+  EXPECT_EQ(fake.host.console(),
+            "\x1b[2J\x1b[H\x1b[22;25;1;5;37m\x1b[22;25;35mab|\b\x1b[1D=\n");
+}
+
+TEST(ConsoleTest, NoColorKeepsColourSequencesOff) {
+  FakeSystem fake;
+  fake.host.SetTerminal(true);
+  fake.host.SetEnvironment("NO_COLOR", "1");
+  Console c(fake.dos, fake.host);
+  c.SetTextColor(14);
+  c.HighIntensity();
+  c.WriteText("plain");
+  EXPECT_EQ(fake.host.console(), "plain");
+}
+
+TEST(ConsoleTest, ABreakEndsTheRunAtTheNextWrite) {
+  FakeSystem fake;
+  Console& c = fake.dos.console();
+  c.WriteText("first");
+  c.WriteLineEnd();
+  fake.host.BreakAfterConsoleWrites(0);
+  fake.host.ConsoleWrite("");
+  EXPECT_EQ(RunUntilExit([&] { c.WriteText("second"); }), 255);
+  EXPECT_EQ(fake.host.console(), "first\n");
+}
+
+TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {
+  FakeSystem fake;
+  fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kIo);
+  Console& c = fake.dos.console();
+  c.WriteText("lost");
+  EXPECT_EQ(RunUntilExit([&] { c.WriteLineEnd(); }), 101);
+}
+
+TEST(ConsoleTest, AnUnfinishedLineIsWrittenWhenTheRunEnds) {
+  FakeSystem fake;
+  fake.dos.console().WriteText("Searching in X  ");
+  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(0); }), 0);
+  EXPECT_EQ(fake.host.console(), "Searching in X  \n");
+}
+
+}  // namespace
+}  // namespace orbilex
