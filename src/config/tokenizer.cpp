@@ -32,7 +32,8 @@ Text ParseArgument(Dos& dos, std::string_view line) {
   const std::string trimmed = Trim(line);
   const auto blank = trimmed.find(kBlank);
   std::string argument;
-  if (blank != std::string::npos) argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
+  if (blank != std::string::npos)
+    argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
   if (argument.empty()) {
     Console& console = dos.console();
     console.WriteText(Join({"Parameter missing, command :", ParseKeyword(line)}));
