@@ -55,6 +55,8 @@ void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string
       prefix = std::min(column, kMaxRowPrefix);
       limit = kRowEnd - column;
     } while (rest.size() >= limit);
+    // Only a break inside a word can leave nothing over; no row of bare blanks follows it.
+    if (rest.empty()) return;
   }
   out.WriteText(std::string(prefix, kBlank));
   out.WriteText(rest);

@@ -62,7 +62,9 @@ TEST(WriteDescriptionRowsTest, WrapsAtTheLastBlankWithinTheBreakLimit) {
            kEnd},
       {"column 79: limit 1, one character a row", 79, Xs(57) + " abc",
        " " + Xs(57) + " " + kEnd + Blanks(50) + "a" + kEnd + Blanks(50) + "b" + kEnd + Blanks(50) +
-           "c" + kEnd + Blanks(50) + kEnd},
+           "c" + kEnd},
+      {"a single word of 58 characters leaves no row of bare blanks", 22, Xs(58),
+       " " + Xs(58) + kEnd},
   };
   for (const Case& c : cases) EXPECT_EQ(Rows(c.column, c.prepared), c.rows) << c.what;
 }

@@ -1,0 +1,4 @@
+truncate -s 123456789 AREA/TWELVECHARS1
+truncate -s 1234567890 AREA/TWELVECHARS2
+truncate -s 10 AREA/A.ZIP
+for f in D57.TXT D58.TXT B58.TXT EMPTY.TXT WORD.TXT; do truncate -s 100 AREA/$f; done

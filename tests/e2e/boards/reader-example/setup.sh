@@ -1,0 +1,1 @@
+truncate -s 123456 AREA/READER.ZIP

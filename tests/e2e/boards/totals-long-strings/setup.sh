@@ -1,0 +1,1 @@
+truncate -s 1234 AREA/A.ZIP

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds an area directory for a real file list: every name a list line names (its first 12
+# characters up to the first blank) becomes a sparse file whose name is in lower case and whose
+# size follows from the line's number; every tenth name is left out, as a missing file.
+#   make_area_from_list.sh LIST DIRECTORY
+set -euo pipefail
+list=$1
+dir=$2
+mkdir -p "$dir"
+cp "$list" "$dir/FILES.BBS"
+LC_ALL=C awk '
+  { sub(/\r$/, "") }
+  /^[^ \t\032]/ {
+    name = substr($0, 1, 12)
+    sub(/ .*/, "", name)
+    if (name !~ /^[A-Za-z0-9._!#$%&()@^{}~-]+$/) next
+    if (name == "FILES.BBS") next
+    if (++count % 10 == 0) next
+    print tolower(name) "\t" (NR * 37)
+  }' "$list" | while IFS=$'\t' read -r name size; do
+  truncate -s "$size" "$dir/$name"
+done
