@@ -1,0 +1,37 @@
+#include "driver/usage.h"
+
+namespace orbilex {
+
+std::string_view UsageText() {
+  return "Usage: orbilex [CONFIG]\n"
+         "       orbilex --help | --version\n"
+         "\n"
+         "Builds the board's all-files listing from each file area's FILES.BBS list: every\n"
+         "listed file that is really in the area's directory, with its stored name, its size\n"
+         "and its description. CONFIG is the configuration file, ORBILEX.CFG in the current\n"
+         "directory when none is given; further words are ignored.\n"
+         "\n"
+         "Options, each only as the one word on the command line:\n"
+         "  --help      print this text and exit\n"
+         "  --version   print the version and exit\n"
+         "\n"
+         "Configuration keywords, one per line as KEYWORD argument (switches take ON):\n"
+         "  File areas     AREAPATH AREANAME AREAFROMCTL CTLEXCLUDEAREA EXCLUDEDRIVE\n"
+         "  Listing file   ALLFNAME BANNERFILE BUILDAREAINDEX INDEXTITLE\n"
+         "  Area totals    SHOWBYTESAREA SBSTRING1 SBSTRING2 SBSTRING3\n"
+         "  Entries        SHOWESTIMATEDTIME COLBEGINCOMMENT STRFORFILE STRFORDESC\n"
+         "                 EXTRACTFREEDOWN CAPS\n"
+         "  Colours        COLORS FILENAMECOLOR FILESIZECOLOR FILECOMMENTCOLOR\n"
+         "                 AREAHEADERCOLOR SHOWBYTESCOLOR AREAINDEXCOLOR\n"
+         "\n"
+         "DOS drives map to host directories: with ORBILEX_DRIVE_C=/srv/bbs the path\n"
+         "C:\\FILES\\UTIL is /srv/bbs/FILES/UTIL. NO_COLOR turns the console's colours off.\n"
+         "Exit status 0 means the listing was written.\n"
+         "\n"
+         "The manual: man orbilex. A commented example configuration and a demo board are in\n"
+         "share/doc/orbilex under the installation prefix (/usr/share/doc/orbilex).\n";
+}
+
+std::string_view VersionText() { return "orbilex " ORBILEX_VERSION "\n"; }
+
+}  // namespace orbilex
