@@ -61,6 +61,8 @@ grep -q "^\.TH ORBILEX 1 \"[^\"]*\" \"$version\"" "$man_page" ||
 # Plain text of the rendered page: no bold or underline overstrikes.
 groff -man -Tutf8 -P-cbou "$man_page" >"$work/man.plain" 2>/dev/null
 "$built" --help >"$work/help.txt"
+awk 'length($0) > 79 { print; bad = 1 } END { exit bad }' "$work/help.txt" ||
+  fail "--help has lines wider than 79 columns"
 
 # Options: every --word that either text names.
 grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u >"$work/help.options"

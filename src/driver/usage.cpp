@@ -6,10 +6,11 @@ std::string_view UsageText() {
   return "Usage: orbilex [CONFIG]\n"
          "       orbilex --help | --version\n"
          "\n"
-         "Builds the board's all-files listing from each file area's FILES.BBS list: every\n"
-         "listed file that is really in the area's directory, with its stored name, its size\n"
-         "and its description. CONFIG is the configuration file, ORBILEX.CFG in the current\n"
-         "directory when none is given; further words are ignored.\n"
+         "Builds the board's all-files listing from each file area's FILES.BBS list:\n"
+         "every listed file that is really in the area's directory, with its stored\n"
+         "name, its size and its description. CONFIG is the configuration file,\n"
+         "ORBILEX.CFG in the current directory when none is given; further words are\n"
+         "ignored.\n"
          "\n"
          "Options, each only as the one word on the command line:\n"
          "  --help      print this text and exit\n"
@@ -28,8 +29,9 @@ std::string_view UsageText() {
          "C:\\FILES\\UTIL is /srv/bbs/FILES/UTIL. NO_COLOR turns the console's colours off.\n"
          "Exit status 0 means the listing was written.\n"
          "\n"
-         "The manual: man orbilex. A commented example configuration and a demo board are in\n"
-         "share/doc/orbilex under the installation prefix (/usr/share/doc/orbilex).\n";
+         "The manual: man orbilex. A commented example configuration and a demo board\n"
+         "are in share/doc/orbilex under the installation prefix (/usr/share/doc/orbilex\n"
+         "for the Debian package).\n";
 }
 
 std::string_view VersionText() { return "orbilex " ORBILEX_VERSION "\n"; }
