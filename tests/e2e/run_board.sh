@@ -15,6 +15,8 @@
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
 # No temporary listing (".orbilex-*") may be left anywhere in the copy.
+# ORBILEX_EMULATOR, when set, is the command that runs the binary (wine for orbilex.exe); the
+# environment's paths are then given as that system sees them (Wine's drive Z: is "/").
 # With ORBILEX_UPDATE_EXPECTED=1 the expected status, transcript and files are rewritten from the
 # run instead: read the diff before committing it.
 set -u
@@ -46,17 +48,28 @@ if [ -f "$board/env" ]; then
       /*|'') ;;
       *) value="$work/board/$value" ;;
     esac
+    [ -n "${ORBILEX_EMULATOR:-}" ] && [[ $value == /* ]] && value="Z:${value//\//\\}"
     envs+=("$name=$value")
   done < "$board/env"
 fi
 
-env -u NO_COLOR "${envs[@]}" "$binary" "${args[@]}" > "$work/console.raw" 2> "$work/stderr" < /dev/null
+# shellcheck disable=SC2086  # the emulator's words are split on purpose
+env -u NO_COLOR "${envs[@]}" ${ORBILEX_EMULATOR:-} "$binary" "${args[@]}" > "$work/console.raw" 2> "$work/stderr" < /dev/null
 status=$?
+
+# The Windows console ends its lines with CR LF, the POSIX one with LF: the one byte that differs
+# between the hosts, checked and taken away here and nowhere else, so both share one transcript.
+raw=$work/console.raw
+if [[ $binary == *.exe ]]; then
+  LC_ALL=C grep -qav $'\r$' "$raw" && bare_lf=1
+  sed -e $'s/\r$//' "$raw" > "$work/console.lf"
+  raw=$work/console.lf
+fi
 
 # The start-up report's figures differ from machine to machine: masked here and nowhere else.
 sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
        -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
-       "$work/console.raw" > "$work/console.txt"
+       "$raw" > "$work/console.txt"
 
 if [ "${ORBILEX_UPDATE_EXPECTED:-}" = 1 ]; then
   mkdir -p "$board/expected"
@@ -76,6 +89,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 expected_status=$(cat "$board/expected/status")
 [ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
+[ -n "${bare_lf:-}" ] && fail "a console line does not end with CR LF"
 [ -s "$work/stderr" ] && fail "wrote to standard error: $(head -c 300 "$work/stderr")"
 if ! cmp -s "$work/console.txt" "$board/expected/console.txt"; then
   fail "console transcript differs:"

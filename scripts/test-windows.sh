@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Cross-builds orbilex.exe and its unit tests for 64-bit Windows and runs every test under Wine:
+# the unit tests, and the fixture boards against orbilex.exe (those marked posix-only stay out).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+packages=(g++-mingw-w64-x86-64 wine64 wine)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The same prefix and quiet as the windows test preset's.
+export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all
+wine=$(command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+mkdir -p "$WINEPREFIX"
+# One server for the whole run spares each test's process a server start; one that already
+# runs for this prefix is used as it is, and left running.
+if "$wineserver" -p 2>/dev/null; then
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+fi
+# The first start makes the prefix (a few seconds, with notes on standard error): done here, once.
+[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows
