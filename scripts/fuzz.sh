@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs every fuzz target (tests/fuzz) for a given time, one after the other, and fails when one
+# of them finds something: a broken check, a sanitizer report, a hang or runaway memory.
+#
+#   scripts/fuzz.sh [--ci] [--jobs N] [--merge] [SECONDS]
+#
+#   SECONDS   time per target (default 300; 30 with --ci)
+#   --ci      a fixed -seed, so the result does not depend on luck; otherwise random seeds
+#   --jobs N  N fuzzing processes per target (libFuzzer's -fork)
+#   --merge   afterwards, adds the new inputs that reach new code to tests/fuzz/corpus/<target>
+#
+# New inputs and findings stay under build/fuzz/run/<target>/. A finding is replayed with
+# build/fuzz/fuzz/fuzz_<target> FILE; once fixed, copy it into tests/fuzz/corpus/<target>/ so
+# the unit tests replay it, and add a regression test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+ci=0 jobs=1 merge=0 seconds=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --ci) ci=1 ;;
+    --jobs) jobs=$2; shift ;;
+    --merge) merge=1 ;;
+    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) seconds=$1 ;;
+  esac
+  shift
+done
+[ -n "$seconds" ] || seconds=$([ $ci = 1 ] && echo 30 || echo 300)
+
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz > /dev/null
+
+failed=()
+for target in config import listing; do
+  run=build/fuzz/run/$target
+  mkdir -p "$run/corpus" "$run/findings"
+  flags=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048
+         -print_final_stats=1 -artifact_prefix="$run/findings/")
+  [ -f "tests/fuzz/$target.dict" ] && flags+=(-dict="tests/fuzz/$target.dict")
+  if [ $ci = 1 ]; then flags+=(-seed=1); fi
+  if [ "$jobs" -gt 1 ]; then flags+=(-fork="$jobs"); fi
+  echo "== fuzz_$target: $seconds s"
+  before=$(ls "$run/findings" | wc -l)
+  status=0
+  build/fuzz/fuzz/fuzz_$target "${flags[@]}" "$run/corpus" "tests/fuzz/corpus/$target" \
+    > "$run/log" 2>&1 || status=$?
+  grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' "$run/log" | tail -1 || true
+  after=$(ls "$run/findings" | wc -l)
+  if [ $status -ne 0 ] || [ "$after" -gt "$before" ]; then
+    grep -E 'broken:|ERROR:|SUMMARY:|Test unit written' "$run/log" | head -20 || true
+    echo "fuzz_$target FOUND SOMETHING (exit $status); log: $run/log"
+    failed+=("$target")
+  fi
+  if [ $merge = 1 ]; then
+    build/fuzz/fuzz/fuzz_$target -merge=1 -max_len=8192 "tests/fuzz/corpus/$target" "$run/corpus" \
+      > "$run/merge.log" 2>&1
+    grep -E 'MERGE-OUTER: [0-9]+ new files' "$run/merge.log" || true
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "findings in: ${failed[*]}"
+  exit 1
+fi
+echo "no findings"

@@ -1,0 +1,140 @@
+#include <string>
+#include <vector>
+
+#include "areas/area_table.h"
+#include "check_support.h"
+#include "config/configuration.h"
+#include "config/settings.h"
+#include "config/tokenizer.h"
+#include "fuzz_checks.h"
+#include "support/fake_run.h"
+#include "text/text_helpers.h"
+
+namespace orbilex::fuzz {
+namespace {
+
+using testing::FakeSystem;
+using testing::kReturned;
+using testing::RunUntilExit;
+
+constexpr const char* kConfigPath = "/ORBILEX.CFG";
+constexpr std::string_view kMissing = "Parameter missing, command :";
+
+// An area control file that an AREAFROMCTL line of the input may name.
+constexpr const char* kControlPath = "/AREA.CTL";
+constexpr const char* kControlFile =
+    "Area 1\r\n FileInfo Uploads\r\n Download C:\\FILES\\UP\r\nEnd Area\r\n"
+    "Area 2\r\n Download D:\\CDROM\r\n FileList C:\\LISTS\\CD.BBS\r\nEnd Area\r\n";
+
+std::vector<std::string> LinesAsRead(FakeSystem& system) {
+  InputFile file(system.dos);
+  REQUIRE(file.OpenForReading(kConfigPath) == 0, "the configuration cannot be opened");
+  std::vector<std::string> lines;
+  while (!file.AtEndOfFile()) lines.push_back(file.ReadLine().str());
+  return lines;
+}
+
+void CheckKeyword(std::string_view line) {
+  const Text keyword = ParseKeyword(line);
+  REQUIRE(keyword.str().find(" ") == std::string::npos && !HasControl(keyword),
+          "keyword " + Show(keyword) + " holds a blank or control character");
+  REQUIRE(UpperStr(keyword) == keyword.str(), "keyword " + Show(keyword) + " is not in capitals");
+  if (keyword.empty()) return;
+  const std::string trimmed = Trim(line);
+  REQUIRE(trimmed[0] != ';' && trimmed[0] != '%', "a comment line has a keyword");
+
+  FakeSystem system;
+  Text argument;
+  const int status = RunUntilExit([&] { argument = ParseArgument(system.dos, line); });
+  if (status == kReturned) {
+    REQUIRE(!argument.empty() && !HasControl(argument),
+            "argument " + Show(argument) + " of " + Show(line) + " is empty or holds a control");
+  } else {
+    REQUIRE(status == 1, "the missing-argument stop exits with " + std::to_string(status));
+    REQUIRE(system.host.console().find(std::string(kMissing) + keyword.str() + "\n") !=
+                std::string::npos,
+            "the missing-argument stop does not name " + Show(keyword));
+  }
+}
+
+void CheckSettings(const Settings& s) {
+  RequireField(s.ExcludeDrive, "ExcludeDrive");
+  REQUIRE(UpperStr(s.ExcludeDrive) == s.ExcludeDrive.str(), "ExcludeDrive is not in capitals");
+  RequireField(s.BannerFile, "BannerFile");
+  RequireField(s.AllFName, "AllFName");
+  RequireField(s.StrForFile, "StrForFile");
+  RequireField(s.StrForDesc, "StrForDesc");
+  // Centred in their full widths, so the header's column row stays 79 characters.
+  REQUIRE(s.StrForFile.size() == 11, "StrForFile is not 11 characters");
+  REQUIRE(s.StrForDesc.size() == 57, "StrForDesc is not 57 characters");
+  RequireField(s.FileNameColor, "FileNameColor");
+  RequireField(s.FileSizeColor, "FileSizeColor");
+  RequireField(s.FileCommentColor, "FileCommentColor");
+  RequireField(s.ShowBytesColor, "ShowBytesColor");
+  RequireField(s.AreaHeaderColor, "AreaHeaderColor");
+  RequireField(s.AreaIndexColor, "AreaIndexColor");
+  RequireField(s.SbString1, "SbString1");
+  RequireField(s.SbString2, "SbString2");
+  RequireField(s.SbString3, "SbString3");
+  RequireField(s.IndexTitle, "IndexTitle");
+}
+
+void CheckAreas(const AreaTable& areas) {
+  const int count = areas.AreaCount();
+  REQUIRE(count >= 0 && count <= kAreaCapacity, "AreaCount " + std::to_string(count));
+  REQUIRE(areas.NextAreaName >= 1 && areas.NextAreaName <= kAreaCapacity + 1,
+          "NextAreaName " + std::to_string(areas.NextAreaName));
+  for (int k = 1; k <= count; ++k) {
+    const Area& area = areas.Slot(k);
+    RequireField(area.AreaName, "AreaName");
+    RequireField(area.AreaPath, "AreaPath");
+    RequireField(area.ListPath, "ListPath");
+    REQUIRE(area.ListName == "FILES.BBS", "ListName is not FILES.BBS");
+    REQUIRE(EffectiveListPath(areas, k).size() <= kMaxText, "EffectiveListPath too long");
+  }
+}
+
+}  // namespace
+
+std::string CheckConfiguration(std::string_view bytes) {
+  try {
+    FakeSystem lines_system;
+    lines_system.host.AddFile(kConfigPath, std::string(bytes));
+    const std::vector<std::string> lines = LinesAsRead(lines_system);
+    REQUIRE(lines == ReferenceLines(bytes), "the lines read differ from the file's lines");
+    for (const std::string& line : lines) CheckKeyword(line);
+
+    FakeSystem system({kConfigPath});
+    system.host.AddFile(kConfigPath, std::string(bytes));
+    system.host.AddFile(kControlPath, kControlFile);
+    Settings settings;
+    AreaTable areas;
+    const int status = RunUntilExit([&] { ReadConfiguration(system.dos, settings, areas); });
+    const std::string& console = system.host.console();
+    RequirePlainConsole(console);
+    REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
+    const std::size_t warning = console.find(kCapacityWarning);
+    REQUIRE(warning == std::string::npos ||
+                console.find(kCapacityWarning, warning + 1) == std::string::npos,
+            "the capacity warning is shown twice");
+    if (status == kReturned) {
+      CheckSettings(settings);
+      CheckAreas(areas);
+    } else if (status == 1) {
+      REQUIRE(console.find(kMissing) != std::string::npos, "exit 1 without its message");
+    } else {
+      // Only the area control file that an AREAFROMCTL line names can fail to open.
+      REQUIRE(status == 2 || status == 3 || status == 5,
+              "the reading ended with status " + std::to_string(status));
+      REQUIRE(console.find("\nError : ") != std::string::npos,
+              "exit " + std::to_string(status) + " without an error line");
+    }
+  } catch (const CheckFailed& failed) {
+    return failed.what;
+  } catch (const FakeExit& exit) {
+    return "the run ended unexpectedly with status " + std::to_string(exit.status);
+  }
+  return {};
+}
+
+}  // namespace orbilex::fuzz

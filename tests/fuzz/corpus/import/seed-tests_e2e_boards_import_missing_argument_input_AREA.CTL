@@ -1,0 +1,4 @@
+Area ONE
+  FileInfo 	
+  Download X
+End Area

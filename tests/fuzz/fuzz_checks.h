@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The properties the fuzz targets hold the program to, over the in-memory host. Each check runs
+// the code on one input and gives the empty text when everything held, else what broke. The
+// libFuzzer targets abort on a broken property; the unit tests replay the corpus through them.
+namespace orbilex::fuzz {
+
+// The input is a configuration file: the tokenizer on each of its lines, then the whole reader.
+std::string CheckConfiguration(std::string_view bytes);
+
+// The input is an area control file; its first byte also picks the exclusions.
+std::string CheckAreaImport(std::string_view bytes);
+
+// The input's first bytes give the settings, area titles and directory contents; the rest holds
+// up to three file lists, separated by 0x1E. The listing written is taken apart row by row.
+std::string CheckListing(std::string_view bytes);
+
+}  // namespace orbilex::fuzz

@@ -1,0 +1,455 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "areas/area_table.h"
+#include "check_support.h"
+#include "config/settings.h"
+#include "fuzz_checks.h"
+#include "listing/area_index.h"
+#include "listing/area_scan.h"
+#include "listing/entry_layout.h"
+#include "support/fake_run.h"
+#include "text/text_helpers.h"
+
+namespace orbilex::fuzz {
+namespace {
+
+using testing::FakeSystem;
+using testing::kReturned;
+using testing::RunUntilExit;
+
+constexpr const char* kListingPath = "/out/ALLFILES.BBS";
+constexpr std::size_t kNameField = 12;
+constexpr std::size_t kMaxAreas = 3;
+constexpr char kListSeparator = '\x1e';
+
+// The input taken apart. Its layout: a flags byte (SHOWBYTESAREA, SHOWESTIMATEDTIME, CAPS,
+// BUILDAREAINDEX, EXTRACTFREEDOWN, COLORS, area 2's list missing, lists stored as files.bbs);
+// two bytes of COLBEGINCOMMENT (the high byte 0 keeps it in 0..255, else the full 16 bits);
+// a byte for the directories (its low 3 bits: the share of named files that are absent, in
+// eighths; the rest: how many characters a "*" stands for in the stored names); a byte mixed
+// into the file sizes; then 15 texts, each ended by LF (the six colours, SBSTRING1 to 3,
+// INDEXTITLE, STRFORFILE, STRFORDESC, three area titles); then the lists, split at 0x1E.
+struct Board {
+  Settings settings;
+  std::vector<std::string> titles;
+  std::vector<std::string> lists;
+  bool second_list_missing = false;
+  bool lower_case_list_name = false;
+  unsigned absent_eighths = 0;
+  std::size_t star_length = 0;
+  std::uint8_t size_salt = 0;
+};
+
+std::uint8_t TakeByte(std::string_view& in) {
+  if (in.empty()) return 0;
+  const auto b = static_cast<std::uint8_t>(in[0]);
+  in.remove_prefix(1);
+  return b;
+}
+
+// A text as the configuration reader could have stored it: no control characters.
+std::string TakeText(std::string_view& in) {
+  const std::size_t end = in.find('\n');
+  const std::string_view field = in.substr(0, end);
+  in.remove_prefix(end == std::string_view::npos ? in.size() : end + 1);
+  std::string text;
+  for (const char c : field) {
+    if (static_cast<unsigned char>(c) >= 32) text += c;
+  }
+  return text;
+}
+
+Board Decode(std::string_view in) {
+  Board board;
+  Settings& s = board.settings;
+  const std::uint8_t flags = TakeByte(in);
+  s.ShowBytesArea = (flags & 1) != 0;
+  s.ShowEstimatedTime = (flags & 2) != 0;
+  s.Caps = (flags & 4) != 0;
+  s.BuildAreaIndex = (flags & 8) != 0;
+  s.ExtractFreeDown = (flags & 16) != 0;
+  s.Colors = (flags & 32) != 0;
+  board.second_list_missing = (flags & 64) != 0;
+  board.lower_case_list_name = (flags & 128) != 0;
+  const std::uint8_t low = TakeByte(in);
+  const std::uint8_t high = TakeByte(in);
+  s.ColBeginComment = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  const std::uint8_t directories = TakeByte(in);
+  board.absent_eighths = directories & 7u;
+  board.star_length = directories >> 3;
+  board.size_salt = TakeByte(in);
+
+  s.FileNameColor = TakeText(in);
+  s.FileSizeColor = TakeText(in);
+  s.FileCommentColor = TakeText(in);
+  s.AreaHeaderColor = TakeText(in);
+  s.ShowBytesColor = TakeText(in);
+  s.AreaIndexColor = TakeText(in);
+  s.SbString1 = TakeText(in);
+  s.SbString2 = TakeText(in);
+  s.SbString3 = TakeText(in);
+  s.IndexTitle = TakeText(in);
+  s.StrForFile = Center(TakeText(in), 11);
+  s.StrForDesc = Center(TakeText(in), 57);
+  for (std::size_t k = 0; k < kMaxAreas; ++k) board.titles.push_back(TakeText(in));
+
+  while (board.lists.size() + 1 < kMaxAreas) {
+    const std::size_t end = in.find(kListSeparator);
+    if (end == std::string_view::npos) break;
+    board.lists.emplace_back(in.substr(0, end));
+    in.remove_prefix(end + 1);
+  }
+  board.lists.emplace_back(in);
+  return board;
+}
+
+std::uint64_t Hash(std::string_view s, std::uint64_t salt) {
+  std::uint64_t h = 1469598103934665603ULL ^ salt;
+  for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return h ^ (h >> 29);
+}
+
+// Sizes of 1 to 16 digits: heads longer than 21 columns, and totals that cannot overflow.
+std::uint64_t SizeFor(std::string_view name, std::uint8_t salt) {
+  const std::uint64_t h = Hash(name, salt + 1000u);
+  std::uint64_t limit = 1;
+  for (std::uint64_t digits = 1 + (h & 15); digits > 0; --digits) limit *= 10;
+  return (h >> 4) % limit;
+}
+
+std::string AreaDirectory(std::size_t k) { return "/area" + std::to_string(k); }
+
+bool IsContinuation(std::string_view line) {
+  return line.size() >= kNameField && line.substr(0, kNameField) == std::string(kNameField, ' ');
+}
+
+std::string_view LookupName(std::string_view line) {
+  const std::string_view field = line.substr(0, std::min(line.size(), kNameField));
+  return field.substr(0, field.find(' '));
+}
+
+// The area's directory holds most of the files its list names, under the stored names a DOS
+// search finds: in other letter case, and with a run of characters where the list has "*".
+void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
+  const std::string directory = AreaDirectory(k);
+  host.AddDirectory(directory);
+  if (!(k == 2 && board.second_list_missing)) {
+    host.AddFile(directory + (board.lower_case_list_name ? "/files.bbs" : "/FILES.BBS"),
+                 board.lists[k - 1]);
+  }
+  for (const std::string& line : ReferenceLines(board.lists[k - 1])) {
+    if (IsContinuation(line)) continue;
+    const std::string_view lookup = LookupName(line);
+    const std::uint64_t h = Hash(lookup, board.size_salt);
+    if (lookup.empty() || (h & 7) < board.absent_eighths) continue;
+    std::string name;
+    for (const char c : lookup) {
+      if (c == '*') {
+        name.append(board.star_length, 'x');
+      } else {
+        name += c == '?'
+                    ? 'q'
+                    : ((h & 8) != 0 && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+      }
+    }
+    // Names a directory cannot hold, and the list's own name, stay out.
+    if (name.empty() || name[0] == '.' ||
+        name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos ||
+        UpperStr(name) == "FILES.BBS") {
+      continue;
+    }
+    host.AddSizedFile(directory + "/" + name, SizeFor(name, board.size_salt));
+  }
+}
+
+std::string Colour(const Settings& s, std::string_view colour) {
+  return s.Colors ? "\x1b[" + std::string(colour) + "m" : std::string();
+}
+
+std::string FrameLine(char left, char fill, char right) {
+  return left + std::string(77, fill) + right;
+}
+
+std::string CentredRow(char border, std::string_view title) {
+  return border + Center(title, 77) + border;
+}
+
+std::string ColumnLine(char left, char separator, char right) {
+  return left + std::string(11, '\xCD') + separator + std::string(7, '\xCD') + separator +
+         std::string(57, '\xCD') + right;
+}
+
+std::string MinSec(std::uint64_t size, std::uint64_t rate) {
+  const std::uint64_t seconds = size / rate;
+  std::string minutes = std::to_string(seconds / 60);
+  std::string rest = std::to_string(seconds % 60);
+  if (minutes.size() < 2) minutes = "0" + minutes;
+  if (rest.size() < 2) rest = "0" + rest;
+  return minutes + ":" + rest;
+}
+
+// The listing's rows, taken one by one and compared with what the layout rules allow.
+class Rows {
+ public:
+  explicit Rows(std::string_view listing) {
+    while (!listing.empty()) {
+      const std::size_t end = listing.find("\r\n");
+      REQUIRE(end != std::string_view::npos, "the listing's last line has no CR LF");
+      const std::string_view row = listing.substr(0, end);
+      REQUIRE(row.find_first_of("\r\n") == std::string_view::npos,
+              "a row holds a CR or LF of its own: " + Show(row));
+      rows_.push_back(row);
+      listing.remove_prefix(end + 2);
+    }
+  }
+
+  std::string_view Next(std::string_view what) {
+    REQUIRE(at_ < rows_.size(), "the listing ends before " + std::string(what));
+    return rows_[at_++];
+  }
+
+  void Expect(std::string_view expected, std::string_view what) {
+    const std::string_view row = Next(what);
+    REQUIRE(row == expected, std::string(what) + " (row " + std::to_string(at_) + ") is " +
+                                 Show(row) + ", not " + Show(expected));
+  }
+
+  void ExpectFrame(std::string_view colour, std::string_view expected, std::string_view what) {
+    REQUIRE(expected.size() == 79, std::string(what) + " is not 79 characters");
+    Expect(std::string(colour) + std::string(expected), what);
+  }
+
+  bool AtEnd() const { return at_ == rows_.size(); }
+  std::size_t Number() const { return at_; }
+
+ private:
+  std::vector<std::string_view> rows_;
+  std::size_t at_ = 0;
+};
+
+// The description rows from the first row's prefix blank on: row by row, the text is cut at the
+// last blank at or before the break limit (or at the limit inside a longer word), and together
+// the rows hold the prepared description exactly.
+void ExpectDescriptionRows(Rows& rows, std::string_view first, std::string_view text,
+                           std::size_t column) {
+  text = Clip(text);
+  REQUIRE(!first.empty() && first[0] == ' ', "a description's first row lacks its prefix blank");
+  std::string_view chunk = first.substr(1);
+  if (text.size() < 58) {
+    REQUIRE(chunk == text, "a short description's row is " + Show(chunk) + ", not " + Show(text));
+    return;
+  }
+  std::size_t limit = 58;
+  const std::size_t prefix = std::min<std::size_t>(column, 50);
+  while (true) {
+    REQUIRE(!chunk.empty() && chunk.size() <= limit && text.substr(0, chunk.size()) == chunk,
+            "row " + std::to_string(rows.Number()) + " does not hold the next part of the text");
+    const bool at_blank =
+        chunk.back() == ' ' &&
+        text.substr(chunk.size(), limit - chunk.size()).find(' ') == std::string_view::npos;
+    const bool in_word =
+        chunk.size() == limit && text.substr(0, limit).find(' ') == std::string_view::npos;
+    REQUIRE(at_blank || in_word, "row " + std::to_string(rows.Number()) +
+                                     " breaks elsewhere than at the last blank within the limit");
+    text.remove_prefix(chunk.size());
+    limit = 80 - column;
+    if (text.empty()) return;
+    const std::string_view row = rows.Next("a wrapped description row");
+    REQUIRE(row.size() <= 80, "a wrapped row is longer than 80 characters: " + Show(row));
+    REQUIRE(row.substr(0, prefix) == std::string(prefix, ' ') && row.size() >= prefix,
+            "a wrapped row lacks its prefix: " + Show(row));
+    chunk = row.substr(prefix);
+    if (text.size() < limit) {
+      REQUIRE(chunk == text, "the last row is " + Show(chunk) + ", not " + Show(text));
+      return;
+    }
+  }
+}
+
+void ExpectEntry(Rows& rows, const Settings& s, const FoundFile& file, std::string_view description,
+                 std::size_t column) {
+  const std::string size_text = std::to_string(file.size);
+  const std::size_t used = file.name.size() + size_text.size();
+  const std::size_t gap = used >= 21 ? 0 : std::min<std::size_t>(21 - used, 13);
+  const std::size_t head = used + gap;
+  const std::string lead = Colour(s, s.FileNameColor) + file.name + std::string(gap, ' ') +
+                           Colour(s, s.FileSizeColor) + size_text + Colour(s, s.FileCommentColor);
+  const std::string_view row = rows.Next("an entry");
+  REQUIRE(row.substr(0, lead.size()) == lead,
+          "entry row " + Show(row) + " does not begin with " + Show(lead));
+  // The first row breaks at position 58 at the latest, after its one prefix blank: a head that
+  // fills its 21 columns gives a row of at most 80 characters.
+  const std::size_t visible = row.size() - (lead.size() - head);
+  REQUIRE(visible <= head + 59, "an entry row is longer than its head and 59: " + Show(row));
+  REQUIRE(head > 21 || visible <= 80, "an entry row is longer than 80 characters: " + Show(row));
+  ExpectDescriptionRows(rows, row.substr(lead.size()), PrepareDescription(s, description), column);
+}
+
+void ExpectContinuation(Rows& rows, const Settings& s, std::string_view description,
+                        std::size_t column) {
+  const std::size_t indent = column == 0 ? 0 : column - 1;
+  const std::string_view row = rows.Next("a continuation");
+  REQUIRE(row.size() <= indent + 59, "a continuation row is too long: " + Show(row));
+  REQUIRE(row.substr(0, indent) == std::string(indent, ' ') && row.size() >= indent,
+          "a continuation row lacks its indent: " + Show(row));
+  ExpectDescriptionRows(rows, row.substr(indent), PrepareDescription(s, description), column);
+}
+
+void ExpectTimeLine(Rows& rows, std::size_t column, std::uint64_t size) {
+  rows.Expect(std::string(column, ' ') + "(2400=" + MinSec(size, 230) +
+                  "  9600=" + MinSec(size, 950) + "  14400=" + MinSec(size, 1400) + ")",
+              "the time line");
+}
+
+void ExpectIndex(Rows& rows, const Settings& s, const AreaTable& areas) {
+  rows.Expect(Colour(s, s.AreaIndexColor), "the index's colour line");
+  rows.Expect("", "the empty line above the index");
+  rows.ExpectFrame("", FrameLine('\xC9', '\xCD', '\xBB'), "the index's top line");
+  rows.ExpectFrame("", CentredRow('\xBA', s.IndexTitle), "the index title");
+  rows.ExpectFrame("", FrameLine('\xCC', '\xCD', '\xB9'), "the line under the index title");
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    const std::string_view name = areas.Slot(k).AreaName;
+    rows.ExpectFrame("", "\xBA " + std::string(name) + std::string(76 - name.size(), ' ') + "\xBA",
+                     "an index row");
+  }
+  rows.ExpectFrame("", FrameLine('\xC8', '\xCD', '\xBC'), "the index's bottom line");
+  rows.Expect("", "an empty line under the index");
+  rows.Expect("", "an empty line under the index");
+}
+
+void ExpectHeader(Rows& rows, const Settings& s, const AreaTable& areas, int k) {
+  rows.Expect("", "the empty line above a header");
+  rows.ExpectFrame(Colour(s, s.AreaHeaderColor), FrameLine('\xC9', '\xCD', '\xBB'), "header H1");
+  rows.ExpectFrame("", CentredRow('\xBA', areas.Slot(k).AreaName), "header H2");
+  rows.ExpectFrame("", ColumnLine('\xCC', '\xCB', '\xB9'), "header H3");
+  rows.ExpectFrame("",
+                   "\xBA" + s.StrForFile.str() + "\xBA BYTES \xBA" + s.StrForDesc.str() + "\xBA",
+                   "header H4");
+  rows.ExpectFrame("", ColumnLine('\xC8', '\xCA', '\xBC'), "header H5");
+  rows.Expect("", "the empty line under a header");
+}
+
+void ExpectTotals(Rows& rows, const Settings& s, std::int64_t files, std::uint64_t bytes) {
+  if (s.ShowBytesArea) {
+    const Text totals = Join({s.SbString1, " ", std::to_string(bytes), " ", s.SbString2, " ",
+                              std::to_string(files), " ", s.SbString3});
+    rows.Expect("", "the empty line above the totals");
+    rows.ExpectFrame(Colour(s, s.ShowBytesColor), FrameLine('\xDA', '\xC4', '\xBF'), "totals T1");
+    rows.ExpectFrame("", CentredRow('\xB3', totals), "totals T2");
+    rows.ExpectFrame("", FrameLine('\xC0', '\xC4', '\xD9'), "totals T3");
+    rows.Expect("", "the empty line under the totals");
+  }
+  rows.Expect("", "the block's closing empty line");
+  rows.Expect("", "the block's closing empty line");
+}
+
+// Reads area k's list again, on its own, and takes the rows its files must have given.
+void ExpectArea(Rows& rows, Dos& dos, const Board& board, const AreaTable& areas, int k,
+                const std::string& console) {
+  const Settings& s = board.settings;
+  const std::size_t column = static_cast<std::size_t>(std::clamp<int>(s.ColBeginComment, 0, 79));
+  const std::string list_path = EffectiveListPath(areas, k).str();
+  InputFile list(dos);
+  if (list.OpenForReading(list_path) != 0) {
+    REQUIRE(k == 2 && board.second_list_missing, "a list that exists cannot be opened");
+    REQUIRE(console.find("Searching in " + list_path + "  \nError : File not found -> " +
+                         list_path + "\n") != std::string::npos,
+            "no error line for the missing list");
+    return;
+  }
+  ExpectHeader(rows, s, areas, k);
+  const std::string_view directory = areas.Slot(k).AreaPath;
+  bool last_found = false;
+  bool time_pending = false;
+  std::uint64_t pending_size = 0;
+  std::int64_t files = 0;
+  std::uint64_t bytes = 0;
+  while (!list.AtEndOfFile()) {
+    const Text read = list.ReadLine();
+    const std::string_view line = read;
+    const bool continuation = IsContinuation(line);
+    if (!continuation && time_pending) {
+      if (s.ShowEstimatedTime) ExpectTimeLine(rows, column, pending_size);
+      time_pending = false;
+    }
+    const std::string description =
+        line.size() > kNameField ? Trim(line.substr(kNameField)) : std::string();
+    if (continuation) {
+      if (last_found) ExpectContinuation(rows, s, description, column);
+      continue;
+    }
+    const std::string_view lookup = LookupName(line);
+    FoundFile found;
+    if (!lookup.empty()) found = dos.FindFile(directory, lookup);
+    if (lookup.find_first_of("/\\:") != std::string_view::npos) {
+      REQUIRE(found.status != 0, "a name holding a path separator found a file");
+    }
+    last_found = found.status == 0;
+    if (!last_found) continue;
+    REQUIRE(!found.name.empty() && found.name[0] != '.', "a hidden or nameless file was found");
+    ++files;
+    bytes += found.size;
+    ExpectEntry(rows, s, found, description, column);
+    time_pending = true;
+    pending_size = found.size;
+  }
+  if (time_pending && s.ShowEstimatedTime) ExpectTimeLine(rows, column, pending_size);
+  list.CloseFile();
+  ExpectTotals(rows, s, files, bytes);
+  REQUIRE(console.find("Searching in " + list_path + "  = " + std::to_string(files) +
+                       " files found !\n") != std::string::npos,
+          "the console's count is not " + std::to_string(files));
+}
+
+}  // namespace
+
+std::string CheckListing(std::string_view bytes) {
+  try {
+    const Board board = Decode(bytes);
+    FakeSystem system;
+    system.host.AddDirectory("/out");
+    AreaTable areas;
+    areas.Prepare();
+    for (std::size_t k = 1; k <= board.lists.size(); ++k) {
+      MakeArea(system.host, board, k);
+      areas.AddPath(AreaDirectory(k));
+      areas.AddName(board.titles[k - 1]);
+    }
+
+    OutputFile out(system.dos);
+    const int status = RunUntilExit([&] {
+      out.CreateEmpty(kListingPath);
+      REQUIRE(out.OpenForAppending(kListingPath) == 0, "the listing cannot be opened");
+      if (board.settings.BuildAreaIndex) WriteAreaIndex(out, board.settings, areas);
+      for (int k = 1; k <= areas.AreaCount(); ++k) {
+        WriteAreaListing(system.dos, out, board.settings, areas, k);
+      }
+      out.CloseFile();
+      system.dos.console().WriteLineEnd();
+    });
+    REQUIRE(status == kReturned, "the run ended with status " + std::to_string(status) + ": " +
+                                     Show(system.host.console()));
+    REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
+    const std::string& console = system.host.console();
+    RequirePlainConsole(console);
+
+    const std::string listing = system.host.Contents(kListingPath);
+    Rows rows(listing);
+    if (board.settings.BuildAreaIndex) ExpectIndex(rows, board.settings, areas);
+    Dos again(system.host, {});
+    for (int k = 1; k <= areas.AreaCount(); ++k) {
+      ExpectArea(rows, again, board, areas, k, console);
+    }
+    REQUIRE(rows.AtEnd(), "the listing holds rows after the last area block");
+  } catch (const CheckFailed& failed) {
+    return failed.what;
+  } catch (const FakeExit& exit) {
+    return "the check's own reading ended with status " + std::to_string(exit.status);
+  }
+  return {};
+}
+
+}  // namespace orbilex::fuzz
