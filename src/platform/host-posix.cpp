@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -21,7 +22,19 @@ namespace {
 
 volatile std::sig_atomic_t g_break = 0;
 
-extern "C" void OnBreak(int) { g_break = 1; }
+// A break that lands between two system calls, just before a blocking open or read of a FIFO,
+// interrupts nothing, and the run would wait there for good. So from the first break on a
+// timer interrupts every blocking call until the run has ended.
+extern "C" void OnBreak(int) {
+  if (g_break) return;
+  g_break = 1;
+  itimerval wake{};
+  wake.it_value.tv_usec = 20000;
+  wake.it_interval.tv_usec = 20000;
+  setitimer(ITIMER_REAL, &wake, nullptr);
+}
+
+extern "C" void OnWake(int) {}
 
 HostError FromErrno(int e) {
   switch (e) {
@@ -63,6 +76,8 @@ class PosixHost final : public Host {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    action.sa_handler = OnWake;
+    sigaction(SIGALRM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     const mode_t mask = umask(0);
     umask(mask);

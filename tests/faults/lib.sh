@@ -1,0 +1,50 @@
+# Shared by the fault-injection tests: each runs the real binary on a board made in a fresh
+# directory and checks how the run ended. Source it with the binary as $1.
+set -u
+ORBILEX=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+FAILED=0
+
+fail() {
+  echo "FAIL: $*"
+  FAILED=1
+}
+
+# A fresh board directory for one case, made the current directory.
+new_board() {
+  rm -rf "$WORK/board"
+  mkdir -p "$WORK/board"
+  cd "$WORK/board" || exit 2
+}
+
+# An earlier listing that a failed run must leave byte for byte as it was.
+printf 'Earlier listing, still complete.\r\n\x1a' > "$WORK/earlier"
+put_earlier_listing() { cp "$WORK/earlier" "${1:-ALLFILES.BBS}"; }
+expect_earlier_listing() {
+  cmp -s "$WORK/earlier" "${2:-ALLFILES.BBS}" || fail "$1: the earlier listing was changed"
+}
+
+expect_no_temp_file() {
+  local left
+  left=$(find . -name '.orbilex-*' | head -3)
+  [ -z "$left" ] || fail "$1: temporary listing left behind: $left"
+}
+
+expect_status() {
+  [ "$2" = "$3" ] || fail "$1: exit status $2, expected $3"
+}
+
+expect_console() {
+  grep -qF -- "$2" console.txt || fail "$1: the console lacks \"$2\"; it shows: $(tail -5 console.txt)"
+}
+
+expect_quiet_stderr() {
+  [ -s stderr.txt ] && fail "$1: wrote to standard error: $(head -c 300 stderr.txt)"
+  return 0
+}
+
+finish() {
+  [ $FAILED = 0 ] && echo "PASS"
+  exit $FAILED
+}
