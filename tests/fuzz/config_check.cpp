@@ -51,8 +51,9 @@ void CheckKeyword(std::string_view line) {
             "argument " + Show(argument) + " of " + Show(line) + " is empty or holds a control");
   } else {
     REQUIRE(status == 1, "the missing-argument stop exits with " + std::to_string(status));
-    REQUIRE(system.host.console().find(std::string(kMissing) + keyword.str() + "\n") !=
-                std::string::npos,
+    // Its line is one text: a first word of more than 227 characters, which no reader would
+    // take for a keyword, is cut at 255.
+    REQUIRE(system.host.console().find(Join({kMissing, keyword}).str() + "\n") != std::string::npos,
             "the missing-argument stop does not name " + Show(keyword));
   }
 }
@@ -113,9 +114,11 @@ std::string CheckConfiguration(std::string_view bytes) {
     const std::string& console = system.host.console();
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
-    const std::size_t warning = console.find(kCapacityWarning);
+    // The warning is a line of its own; an echoed path may hold its words too.
+    const std::string warning_line = "\n" + std::string(kCapacityWarning) + "\n";
+    const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
-                console.find(kCapacityWarning, warning + 1) == std::string::npos,
+                console.find(warning_line, warning + 1) == std::string::npos,
             "the capacity warning is shown twice");
     if (status == kReturned) {
       CheckSettings(settings);

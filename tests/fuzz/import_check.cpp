@@ -62,9 +62,11 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(system.host.OpenHandles() == 0, "the control file is left open");
     REQUIRE(console.find("Processing /MAX/AREA.CTL...\n") != std::string::npos,
             "no Processing line");
-    const std::size_t warning = console.find(kCapacityWarning);
+    // The warning is a line of its own; an echoed path may hold its words too.
+    const std::string warning_line = "\n" + std::string(kCapacityWarning) + "\n";
+    const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
-                console.find(kCapacityWarning, warning + 1) == std::string::npos,
+                console.find(warning_line, warning + 1) == std::string::npos,
             "the capacity warning is shown twice");
     if (status != kReturned) {
       REQUIRE(status == 1, "the import ended with status " + std::to_string(status));
