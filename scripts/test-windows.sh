@@ -16,8 +16,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The same prefix and quiet as the windows test preset's.
-export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all
+# The same prefix, quiet and locale as the windows test preset's (Wine stores Windows names on the
+# disk in the locale's character set: a UTF-8 one holds every name).
+export WINEPREFIX=$PWD/build/windows/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 mkdir -p "$WINEPREFIX"
@@ -26,8 +27,10 @@ mkdir -p "$WINEPREFIX"
 if "$wineserver" -p 2>/dev/null; then
   trap '"$wineserver" -k 2>/dev/null || true' EXIT
 fi
-# The first start makes the prefix (a few seconds, with notes on standard error): done here, once.
-[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
+# The first start makes the prefix (a few seconds, with notes on standard error) and starts Wine's
+# helper processes, which keep the standard output of the process that started them: done here,
+# so that no test's output waits on them.
+"$wine" wineboot >/dev/null 2>&1
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows

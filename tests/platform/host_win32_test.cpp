@@ -49,7 +49,7 @@ class Win32HostTest : public ::testing::Test {
     Cp437FromWide(root_, bytes);
     dir_ = bytes;  // with the host's "\" inside; the DOS layer adds "/" after it
   }
-  ~Win32HostTest() override { RemoveTree(root_); }
+  ~Win32HostTest() override { RemoveTree(L"\\\\?\\" + root_); }
 
   std::wstring Wide(const std::wstring& name) const { return root_ + L"\\" + name; }
   std::string Host(const std::string& name) const { return dir_ + "/" + name; }
@@ -226,6 +226,25 @@ TEST_F(Win32HostTest, SizesBeyondFourGigabytes) {
   ASSERT_EQ(host_.ListDirectory(dir_, entries), HostError::kNone);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].size.value_or(0), (std::uint64_t{1} << 32) + 5);
+}
+
+TEST_F(Win32HostTest, PathsPastTheClassicLengthLimit) {
+  std::wstring deep = root_;
+  std::string host_deep = dir_;
+  while (deep.size() < 2 * MAX_PATH) {
+    deep += L"\\A_LONG_DIRECTORY_NAME";
+    host_deep += "/A_LONG_DIRECTORY_NAME";
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + deep).c_str(), nullptr));
+  }
+  FileHandle h = -1;
+  std::string temp;
+  ASSERT_EQ(host_.CreateTemp(host_deep, h, temp), HostError::kNone);
+  host_.Write(h, "deep", 4);
+  host_.Close(h);
+  ASSERT_EQ(host_.Replace(temp, host_deep + "/LIST.BBS"), HostError::kNone);
+  EXPECT_EQ(host_.Stat(host_deep + "/LIST.BBS").size, 4u);
+  EXPECT_EQ(Names(host_deep), std::vector<std::string>{"LIST.BBS"});
+  EXPECT_EQ(Content(host_deep + "/LIST.BBS"), "deep");
 }
 
 TEST_F(Win32HostTest, DrivesEnvironmentAndFigures) {
