@@ -31,6 +31,11 @@ std::string_view LookupName(std::string_view line) {
   return field.substr(0, field.find(kBlank));
 }
 
+// Columns 13 on, trimmed; taken only for the lines that are written.
+std::string Description(std::string_view line) {
+  return line.size() > kNameField ? Trim(line.substr(kNameField)) : std::string();
+}
+
 }  // namespace
 
 void WriteAreaListing(Dos& dos, OutputFile& out, const Settings& settings, const AreaTable& areas,
@@ -65,10 +70,8 @@ void WriteAreaListing(Dos& dos, OutputFile& out, const Settings& settings, const
       if (settings.ShowEstimatedTime) WriteDownloadTimes(out, settings, pending_size);
       time_line_pending = false;
     }
-    const std::string description =
-        line.size() > kNameField ? Trim(std::string_view(line).substr(kNameField)) : std::string();
     if (continuation) {
-      if (last_lookup_found) WriteContinuation(out, settings, description);
+      if (last_lookup_found) WriteContinuation(out, settings, Description(line));
       continue;
     }
     const FoundFile found = dos.FindFile(directory, LookupName(line));
@@ -76,7 +79,7 @@ void WriteAreaListing(Dos& dos, OutputFile& out, const Settings& settings, const
     if (!last_lookup_found) continue;
     bytes_listed += found.size;
     ++files_listed;
-    WriteEntry(out, settings, found.name, found.size, description);
+    WriteEntry(out, settings, found.name, found.size, Description(line));
     time_line_pending = true;
     pending_size = found.size;
   }

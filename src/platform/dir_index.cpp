@@ -1,22 +1,55 @@
 #include "platform/dir_index.h"
 
-#include <algorithm>
+#include <array>
 
 namespace orbilex {
-
-std::string FoldCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 namespace {
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Each byte with ASCII letters folded to lower case, looked up: every lookup folds twice.
+constexpr auto kFolded = [] {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+  return table;
+}();
 
-bool HasWildcard(std::string_view s) { return s.find_first_of("?*") != std::string_view::npos; }
+unsigned char FoldByte(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+char Fold(char c) { return static_cast<char>(FoldByte(c)); }
+
+// What a pattern's characters hold besides plain name characters, found in one pass.
+constexpr unsigned char kWildcard = 1;   // "?" or "*"
+constexpr unsigned char kSeparator = 2;  // "\", "/" or ":": the pattern names no file here
+constexpr auto kCharClass = [] {
+  std::array<unsigned char, 256> table{};
+  table['?'] = table['*'] = kWildcard;
+  table['\\'] = table['/'] = table[':'] = kSeparator;
+  return table;
+}();
+
+unsigned char Classes(std::string_view s) {
+  unsigned char classes = 0;
+  for (const char c : s) classes |= kCharClass[static_cast<unsigned char>(c)];
+  return classes;
+}
+
+// FNV-1a of the name's case folding, so names that differ only in letter case meet.
+std::uint32_t FoldedHash(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : s) {
+    h ^= FoldByte(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+bool FoldedEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldByte(a[i]) != FoldByte(b[i])) return false;
+  }
+  return true;
+}
 
 // Glob matching with one backtrack point per "*": linear in practice, never exponential.
 bool GlobMatch(std::string_view pattern, std::string_view name) {
@@ -54,68 +87,84 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 }
 
 DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
-    : directory_(std::move(directory)) {
-  std::sort(entries.begin(), entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  entries_.reserve(entries.size());
-  for (auto& e : entries) {
-    if (e.name == "." || e.name == "..") continue;
-    Entry entry;
-    entry.folded = FoldCase(e.name);
-    entry.name = std::move(e.name);
-    entry.kind = e.kind;
-    entry.size = e.size;
-    entries_.push_back(std::move(entry));
-  }
-  exact_.reserve(entries_.size());
-  folded_.reserve(entries_.size());
-  // Walk backwards so that each fold chain ends up headed by its first entry in byte order.
-  for (std::size_t i = entries_.size(); i-- > 0;) {
-    const auto index = static_cast<std::uint32_t>(i);
-    exact_.emplace(entries_[i].name, index);
-    auto [it, inserted] = folded_.try_emplace(entries_[i].folded, index);
-    if (!inserted) {
-      entries_[i].next_same_fold = it->second;
-      it->second = index;
+    : directory_(std::move(directory)), entries_(std::move(entries)) {
+  std::erase_if(entries_, [](const Entry& e) { return e.name == "." || e.name == ".."; });
+  next_.assign(entries_.size(), kNone);
+  std::size_t capacity = 8;
+  while (capacity < 2 * entries_.size()) capacity *= 2;
+  slots_.assign(capacity, Slot{});
+  for (std::size_t i = 0; i < entries_.size(); ++i) Insert(static_cast<std::uint32_t>(i));
+}
+
+void DirIndex::Insert(std::uint32_t index) {
+  const std::string& name = entries_[index].name;
+  const std::uint32_t hash = FoldedHash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    Slot& slot = slots_[s];
+    if (slot.first == kNone) {
+      slot = {hash, index};
+      return;
+    }
+    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) {
+      // Groups hold the few spellings of one name: an ordered insert is cheap.
+      std::uint32_t* link = &slot.first;
+      while (*link != kNone && entries_[*link].name < name) link = &next_[*link];
+      next_[index] = *link;
+      *link = index;
+      return;
     }
   }
 }
 
-const DirIndex::Entry* DirIndex::Exact(std::string_view name) const {
-  const auto it = exact_.find(name);
-  return it == exact_.end() ? nullptr : &entries_[it->second];
+std::uint32_t DirIndex::Group(std::string_view name) const {
+  if (slots_.empty()) return kNone;
+  const std::uint32_t hash = FoldedHash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    const Slot& slot = slots_[s];
+    if (slot.first == kNone) return kNone;
+    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) return slot.first;
+  }
 }
 
-const DirIndex::Entry* DirIndex::FirstFolded(std::string_view folded) const {
-  const auto it = folded_.find(folded);
-  return it == folded_.end() ? nullptr : &entries_[it->second];
+template <class Fits>
+const DirIndex::Entry* DirIndex::Pick(std::string_view name, Fits fits) const {
+  const std::uint32_t first = Group(name);
+  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
+    if (entries_[i].name == name) {
+      if (fits(entries_[i])) return &entries_[i];
+      break;
+    }
+  }
+  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
+    if (fits(entries_[i])) return &entries_[i];
+  }
+  return nullptr;
 }
 
 const DirIndex::Entry* DirIndex::FindFile(std::string_view pattern) const {
   while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
-  if (pattern.empty() || pattern.find_first_of("\\/:") != std::string_view::npos) return nullptr;
-  if (const Entry* exact = Exact(pattern); exact != nullptr && IsSearchable(*exact)) return exact;
-  if (!HasWildcard(pattern)) {
-    for (const Entry* e = FirstFolded(FoldCase(pattern)); e != nullptr;
-         e = e->next_same_fold == kNone ? nullptr : &entries_[e->next_same_fold]) {
-      if (IsSearchable(*e)) return e;
-    }
-    return nullptr;
+  const unsigned char classes = Classes(pattern);
+  if (pattern.empty() || (classes & kSeparator) != 0) return nullptr;
+  if ((classes & kWildcard) == 0) return Pick(pattern, IsSearchable);
+  // A name spelt like the pattern, wildcard characters and all, is the exact match.
+  for (std::uint32_t i = Group(pattern); i != kNone; i = next_[i]) {
+    if (entries_[i].name == pattern && IsSearchable(entries_[i])) return &entries_[i];
   }
+  const Entry* first = nullptr;
   for (const Entry& e : entries_) {
-    if (IsSearchable(e) && MatchesPattern(pattern, e.name)) return &e;
+    if ((first == nullptr || e.name < first->name) && IsSearchable(e) &&
+        MatchesPattern(pattern, e.name)) {
+      first = &e;
+    }
   }
-  return nullptr;
+  return first;
 }
 
 const DirIndex::Entry* DirIndex::FindComponent(std::string_view name, bool want_directory) const {
-  auto fits = [&](const Entry& e) { return !want_directory || e.kind == EntryKind::kDirectory; };
-  if (const Entry* exact = Exact(name); exact != nullptr && fits(*exact)) return exact;
-  for (const Entry* e = FirstFolded(FoldCase(name)); e != nullptr;
-       e = e->next_same_fold == kNone ? nullptr : &entries_[e->next_same_fold]) {
-    if (fits(*e)) return e;
-  }
-  return nullptr;
+  return Pick(name,
+              [&](const Entry& e) { return !want_directory || e.kind == EntryKind::kDirectory; });
 }
 
 }  // namespace orbilex

@@ -1,35 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/host.h"
 
 namespace orbilex {
 
-// ASCII letters folded to lower case; other bytes unchanged.
-std::string FoldCase(std::string_view s);
-
 // Whether name matches the DOS file pattern: "?" is exactly one character, "*" any run, letter
 // case is ignored, and a pattern ending in ".*" also matches what its part before ".*" matches.
 bool MatchesPattern(std::string_view pattern, std::string_view name);
 
 // One directory read once: answers file searches and letter-case lookups of path components
-// without touching the directory again.
+// without touching the directory again. A name without wildcards is found in constant time
+// through a hash table of the names' case foldings; the entries that fold alike form a group,
+// kept in ascending byte order of name, so "the first in byte order" needs no sorted directory.
 class DirIndex {
  public:
-  struct Entry {
-    std::string name;
-    std::string folded;
-    EntryKind kind = EntryKind::kOther;
-    std::optional<std::uint64_t> size;
-    std::uint32_t next_same_fold = kNone;  // the next entry, in byte order, with the same folding
-  };
-  static constexpr std::uint32_t kNone = UINT32_MAX;
+  using Entry = DirEntry;
 
   DirIndex() = default;
   DirIndex(std::string directory, std::vector<DirEntry> entries);
@@ -51,13 +41,23 @@ class DirIndex {
   const Entry* FindComponent(std::string_view name, bool want_directory) const;
 
  private:
-  const Entry* Exact(std::string_view name) const;
-  const Entry* FirstFolded(std::string_view folded) const;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = kNone;  // the group's first entry in byte order; kNone: a free slot
+  };
+
+  // The group of entries that fold like name: its first entry, or kNone.
+  std::uint32_t Group(std::string_view name) const;
+  // The group's entry spelt exactly like name, else its first entry that fits.
+  template <class Fits>
+  const Entry* Pick(std::string_view name, Fits fits) const;
+  void Insert(std::uint32_t index);
 
   std::string directory_;
-  std::vector<Entry> entries_;  // in ascending byte order of name
-  std::unordered_map<std::string_view, std::uint32_t> exact_;
-  std::unordered_map<std::string_view, std::uint32_t> folded_;  // first of each fold chain
+  std::vector<Entry> entries_;       // in the order the directory gave them
+  std::vector<std::uint32_t> next_;  // the next entry of the same group, in byte order
+  std::vector<Slot> slots_;          // open addressing, a power of two at most half full
 };
 
 }  // namespace orbilex

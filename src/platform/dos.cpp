@@ -21,10 +21,15 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
   return parts;
 }
 
+// Made in one allocation: every file found is joined so to its directory for its size.
 std::string JoinHost(const std::string& base, std::string_view name) {
-  if (base.empty()) return std::string(name);
-  if (base.back() == '/') return base + std::string(name);
-  return base + "/" + std::string(name);
+  const bool separate = !base.empty() && base.back() != '/';
+  std::string path;
+  path.reserve(base.size() + (separate ? 1 : 0) + name.size());
+  path.append(base);
+  if (separate) path.push_back('/');
+  path.append(name);
+  return path;
 }
 
 }  // namespace

@@ -155,7 +155,12 @@ class PosixHost final : public Host {
 
   PathInfo Stat(const std::string& path) override {
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) return {FromErrno(errno), EntryKind::kMissing, 0};
+    const auto slash = path.rfind('/');
+    const bool in_listed = listed_fd_ >= 0 && slash == listed_path_.size() &&
+                           slash + 1 < path.size() && path.compare(0, slash, listed_path_) == 0;
+    const int failed =
+        in_listed ? fstatat(listed_fd_, path.c_str() + slash + 1, &st, 0) : stat(path.c_str(), &st);
+    if (failed != 0) return {FromErrno(errno), EntryKind::kMissing, 0};
     return {HostError::kNone, KindOf(st.st_mode), static_cast<std::uint64_t>(st.st_size)};
   }
 
@@ -188,6 +193,11 @@ class PosixHost final : public Host {
       errno = 0;
     }
     const int read_error = errno;
+    // Kept open: the sizes of the files found in it are then asked relative to it, without
+    // walking the whole path once more for each file.
+    if (listed_fd_ >= 0) close(listed_fd_);
+    listed_fd_ = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    listed_path_ = path;
     closedir(dir);
     return FromErrno(read_error);
   }
@@ -240,6 +250,8 @@ class PosixHost final : public Host {
  private:
   mode_t new_file_mode_ = 0644;
   bool terminal_ = false;
+  int listed_fd_ = -1;  // the directory last listed, and its path
+  std::string listed_path_;
 };
 
 }  // namespace

@@ -21,6 +21,28 @@ std::string ParentOf(const std::string& host_path) {
   return host_path.substr(0, slash);
 }
 
+bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+
+// The first CR, LF or Ctrl-Z in [p, end), or end. All three lie below 0x1B, where text bytes
+// seldom do, so the scan passes eight bytes at a time while none of them is that low.
+const char* FindLineStop(const char* p, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (true) {
+    std::uint64_t word = 0;
+    while (end - p >= 8) {
+      std::memcpy(&word, p, sizeof word);
+      if (((word - kOnes * 0x1B) & ~word & kHighBits) != 0) break;  // some byte is below 0x1B
+      p += 8;
+    }
+    const char* const chunk_end = end - p < 8 ? end : p + 8;
+    for (; p != chunk_end; ++p) {
+      if (IsLineStop(*p)) return p;
+    }
+    if (p == end) return end;
+  }
+}
+
 }  // namespace
 
 InputFile::InputFile(Dos& dos) : dos_(dos) {}
@@ -85,26 +107,30 @@ bool InputFile::AtEndOfFile() {
 
 Text InputFile::ReadLine() {
   RequireOpen();
-  std::string line;
   if (at_ctrl_z_) return Text();
+  // A line that lies whole in the buffer goes straight into the result; only one that runs on
+  // past the buffer's end is gathered first.
+  std::string gathered;
+  bool spans = false;
   while (Fill()) {
     const char* start = buffer_.data() + position_;
     const std::size_t available = length_ - position_;
-    std::size_t i = 0;
-    while (i < available && start[i] != '\r' && start[i] != '\n' && start[i] != kCtrlZ) ++i;
-    if (line.size() < kMaxText) line.append(start, std::min(i, kMaxText - line.size()));
-    position_ += i;
-    if (i == available) continue;
-    const char end = buffer_[position_];
-    if (end == kCtrlZ) {
-      at_ctrl_z_ = true;
-      break;
+    const auto n = static_cast<std::size_t>(FindLineStop(start, start + available) - start);
+    position_ += n;
+    if (spans || n == available) {
+      spans = true;
+      gathered.append(start, std::min(n, kMaxText - gathered.size()));
+      if (n == available) continue;
     }
-    ++position_;
-    if (end == '\r' && Fill() && buffer_[position_] == '\n') ++position_;
-    break;
+    Text line = spans ? Text(gathered) : Text(std::string_view(start, n));
+    if (buffer_[position_] == kCtrlZ) {
+      at_ctrl_z_ = true;
+    } else if (buffer_[position_++] == '\r' && Fill() && buffer_[position_] == '\n') {
+      ++position_;
+    }
+    return line;
   }
-  return Text(line);
+  return Text(gathered);
 }
 
 std::size_t InputFile::ReadBlock(char* buffer, std::size_t capacity) {
@@ -144,8 +170,8 @@ void OutputFile::CreateEmpty(std::string_view name) {
     dos_.FatalStop(status, "cannot create", name_);
   }
   state_ = State::kCreated;
-  buffer_.clear();
-  buffer_.reserve(kWriteBufferSize);
+  buffer_.resize(kWriteBufferSize);
+  used_ = 0;
   tail_.clear();
   flushed_ = 0;
   dos_.SetPendingOutput(this);
@@ -168,17 +194,17 @@ int OutputFile::OpenForAppending(std::string_view name) {
 }
 
 void OutputFile::CutAtEndOfFileMark() {
-  const std::string window = tail_ + buffer_;
+  const std::string window = tail_ + std::string(buffer_.data(), used_);
   const std::size_t from = window.size() > kEndOfFileWindow ? window.size() - kEndOfFileWindow : 0;
   const std::size_t mark = window.find(kCtrlZ, from);
   if (mark == std::string::npos) return;
-  const std::uint64_t total = flushed_ + buffer_.size();
+  const std::uint64_t total = flushed_ + used_;
   const std::uint64_t cut = total - (window.size() - mark);
   if (cut >= flushed_) {
-    buffer_.resize(static_cast<std::size_t>(cut - flushed_));
+    used_ = static_cast<std::size_t>(cut - flushed_);
     return;
   }
-  buffer_.clear();
+  used_ = 0;
   if (dos_.host().Truncate(handle_, cut) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
@@ -191,32 +217,43 @@ void OutputFile::Require(bool allowed) {
 }
 
 void OutputFile::Flush() {
-  if (buffer_.empty()) return;
-  if (dos_.host().Write(handle_, buffer_.data(), buffer_.size()) != HostError::kNone) {
+  if (used_ == 0) return;
+  if (dos_.host().Write(handle_, buffer_.data(), used_) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
-  flushed_ += buffer_.size();
+  flushed_ += used_;
   if (state_ == State::kCreated) {
     // Only the banner is written before appending starts; keep its end for the 0x1A rule.
-    tail_ += buffer_;
+    tail_.append(buffer_.data(), used_);
     if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
   }
-  buffer_.clear();
+  used_ = 0;
 }
 
 void OutputFile::WriteBytes(std::string_view bytes) {
   Require(state_ != State::kClosed);
-  buffer_.append(bytes);
-  if (buffer_.size() >= kWriteBufferSize) Flush();
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
+    std::memcpy(buffer_.data() + used_, bytes.data(), n);
+    used_ += n;
+    bytes.remove_prefix(n);
+    if (used_ == buffer_.size()) Flush();
+  }
 }
 
+// Called for every piece of every row: a copy into the buffer, unless the buffer is full.
 void OutputFile::WriteText(std::string_view text) {
   Require(state_ == State::kAppending);
-  buffer_.append(text);
-  if (buffer_.size() >= kWriteBufferSize) Flush();
+  if (text.size() >= buffer_.size() - used_) return WriteBytes(text);
+  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  used_ += text.size();
 }
 
-void OutputFile::WriteChar(char c) { WriteText(std::string_view(&c, 1)); }
+void OutputFile::WriteChar(char c) {
+  Require(state_ == State::kAppending);
+  if (used_ + 1 >= buffer_.size()) return WriteBytes(std::string_view(&c, 1));
+  buffer_[used_++] = c;
+}
 
 void OutputFile::WriteNumber(std::int64_t n) { WriteText(DecimalText(n)); }
 
@@ -247,7 +284,7 @@ void OutputFile::Abandon() {
   dos_.host().Remove(temp_path_);
   handle_ = -1;
   state_ = State::kClosed;
-  buffer_.clear();
+  used_ = 0;
   dos_.SetPendingOutput(nullptr);
 }
 

@@ -93,7 +93,8 @@ class OutputFile {
   std::string name_;
   std::string target_path_;
   std::string temp_path_;
-  std::string buffer_;
+  std::vector<char> buffer_;  // of its full size from the start; used_ bytes are filled
+  std::size_t used_ = 0;
   std::string tail_;  // the last bytes already flushed, up to 128
   std::uint64_t flushed_ = 0;
 };
