@@ -342,14 +342,19 @@ class Win32Host final : public Host {
   [[noreturn]] void Exit(int status) override { ExitProcess(static_cast<UINT>(status)); }
 
  private:
+  // Only reads are cut short by a break: a write that the break's cancel met goes on.
+  static bool Retry(DWORD error) { return error == ERROR_OPERATION_ABORTED && g_break; }
+
   static HostError WriteAll(HANDLE h, const char* data, std::size_t length) {
     while (length > 0) {
       const DWORD ask = length > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length);
       DWORD n = 0;
-      if (!WriteFile(h, data, ask, &n, nullptr)) return LastError();
-      if (n == 0) return HostError::kIo;
+      const bool written = WriteFile(h, data, ask, &n, nullptr) != 0;
+      const DWORD error = GetLastError();
       data += n;
       length -= n;
+      if (!written && !Retry(error)) return FromWin32(error);
+      if (written && n == 0) return HostError::kIo;
     }
     return HostError::kNone;
   }
@@ -367,10 +372,12 @@ class Win32Host final : public Host {
     while (left > 0) {
       const DWORD ask = left > 8192 ? 8192 : static_cast<DWORD>(left);
       DWORD n = 0;
-      if (!WriteConsoleW(stdout_, at, ask, &n, nullptr)) return LastError();
-      if (n == 0) return HostError::kIo;
+      const bool written = WriteConsoleW(stdout_, at, ask, &n, nullptr) != 0;
+      const DWORD error = GetLastError();
       at += n;
       left -= n;
+      if (!written && !Retry(error)) return FromWin32(error);
+      if (written && n == 0) return HostError::kIo;
     }
     return HostError::kNone;
   }
