@@ -102,6 +102,9 @@ void Console::MoveCursor(int column) {
 }
 
 void Console::PutScreenChar(int column, char ch) {
+  // The spinner turns once per list line, also when redirected: a break takes effect here
+  // instead of waiting for the end of a long list.
+  CheckBreak();
   if (!terminal_ || CursorColumn() != column) return;
   const std::uint64_t now = host_.MonotonicMillis();
   if (spinner_drawn_ && now - last_spinner_ms_ < kSpinnerIntervalMs) return;

@@ -72,6 +72,13 @@ TEST(ConsoleTest, ABreakEndsTheRunAtTheNextWrite) {
   EXPECT_EQ(fake.host.console(), "first\n");
 }
 
+TEST(ConsoleTest, ABreakTakesEffectAtTheSpinnerToo) {
+  FakeSystem fake;
+  fake.host.BreakAfterConsoleWrites(0);
+  fake.host.ConsoleWrite("");
+  EXPECT_EQ(RunUntilExit([&] { fake.dos.console().PutScreenChar(1, '|'); }), 255);
+}
+
 TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {
   FakeSystem fake;
   fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kIo);
