@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,13 @@
 #include "listing/area_index.h"
 #include "listing/area_scan.h"
 #include "listing/entry_layout.h"
+#include "platform/dir_index.h"
 #include "support/fake_run.h"
 #include "text/text_helpers.h"
 
 namespace orbilex::fuzz {
 namespace {
 
-using testing::FakeSystem;
 using testing::kReturned;
 using testing::RunUntilExit;
 
@@ -28,8 +29,9 @@ constexpr char kListSeparator = '\x1e';
 // The input taken apart. Its layout: a flags byte (SHOWBYTESAREA, SHOWESTIMATEDTIME, CAPS,
 // BUILDAREAINDEX, EXTRACTFREEDOWN, COLORS, area 2's list missing, lists stored as files.bbs);
 // two bytes of COLBEGINCOMMENT (the high byte 0 keeps it in 0..255, else the full 16 bits);
-// a byte for the directories (its low 3 bits: the share of named files that are absent, in
-// eighths; the rest: how many characters a "*" stands for in the stored names); a byte mixed
+// a byte for the host (its low 3 bits: the share of named files that are absent, in eighths;
+// the next 4: how many characters a "*" stands for in the stored names; the top bit: the
+// console is a terminal, with colours and the spinner); a byte mixed
 // into the file sizes; then 15 texts, each ended by LF (the six colours, SBSTRING1 to 3,
 // INDEXTITLE, STRFORFILE, STRFORDESC, three area titles); then the lists, split at 0x1E.
 struct Board {
@@ -38,6 +40,7 @@ struct Board {
   std::vector<std::string> lists;
   bool second_list_missing = false;
   bool lower_case_list_name = false;
+  bool terminal = false;
   unsigned absent_eighths = 0;
   std::size_t star_length = 0;
   std::uint8_t size_salt = 0;
@@ -79,7 +82,8 @@ Board Decode(std::string_view in) {
   s.ColBeginComment = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
   const std::uint8_t directories = TakeByte(in);
   board.absent_eighths = directories & 7u;
-  board.star_length = directories >> 3;
+  board.star_length = (directories >> 3) & 15u;
+  board.terminal = (directories & 128u) != 0;
   board.size_salt = TakeByte(in);
 
   s.FileNameColor = TakeText(in);
@@ -163,6 +167,24 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
     }
     host.AddSizedFile(directory + "/" + name, SizeFor(name, board.size_salt));
   }
+}
+
+// What a DOS search for pattern must find in directory, by looking at every name there: of the
+// regular files not hidden by a leading "." that the pattern matches, the one spelt exactly
+// like it, else the first in byte order; nothing for a pattern holding a path separator.
+std::optional<std::string> ExpectedFind(FakeHost& host, const std::string& directory,
+                                        std::string_view pattern) {
+  if (pattern.empty() || pattern.find_first_of("/\\:") != std::string_view::npos) return {};
+  std::optional<std::string> first;
+  for (const std::string& name : host.Names(directory)) {
+    if (name[0] == '.' || host.Stat(directory + "/" + name).kind != EntryKind::kRegular ||
+        !MatchesPattern(pattern, name)) {
+      continue;
+    }
+    if (name == pattern) return name;
+    if (!first || name < *first) first = name;
+  }
+  return first;
 }
 
 std::string Colour(const Settings& s, std::string_view colour) {
@@ -346,17 +368,19 @@ void ExpectTotals(Rows& rows, const Settings& s, std::int64_t files, std::uint64
   rows.Expect("", "the block's closing empty line");
 }
 
-// Reads area k's list again, on its own, and takes the rows its files must have given.
-void ExpectArea(Rows& rows, Dos& dos, const Board& board, const AreaTable& areas, int k,
-                const std::string& console) {
+// Reads area k's list again, on its own, and takes the rows its files must have given; console
+// is the redirected transcript, or empty when there is none to check.
+void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const AreaTable& areas,
+                int k, const std::string& console) {
   const Settings& s = board.settings;
   const std::size_t column = static_cast<std::size_t>(std::clamp<int>(s.ColBeginComment, 0, 79));
   const std::string list_path = EffectiveListPath(areas, k).str();
   InputFile list(dos);
   if (list.OpenForReading(list_path) != 0) {
     REQUIRE(k == 2 && board.second_list_missing, "a list that exists cannot be opened");
-    REQUIRE(console.find("Searching in " + list_path + "  \nError : File not found -> " +
-                         list_path + "\n") != std::string::npos,
+    REQUIRE(console.empty() ||
+                console.find("Searching in " + list_path + "  \nError : File not found -> " +
+                             list_path + "\n") != std::string::npos,
             "no error line for the missing list");
     return;
   }
@@ -384,12 +408,13 @@ void ExpectArea(Rows& rows, Dos& dos, const Board& board, const AreaTable& areas
     const std::string_view lookup = LookupName(line);
     FoundFile found;
     if (!lookup.empty()) found = dos.FindFile(directory, lookup);
-    if (lookup.find_first_of("/\\:") != std::string_view::npos) {
-      REQUIRE(found.status != 0, "a name holding a path separator found a file");
-    }
+    const std::optional<std::string> expected = ExpectedFind(host, AreaDirectory(k), lookup);
+    REQUIRE((found.status == 0) == expected.has_value() && (!expected || found.name == *expected),
+            "the search for " + Show(lookup) + " found " +
+                (found.status == 0 ? Show(found.name) : "nothing") + ", not " +
+                (expected ? Show(*expected) : "nothing"));
     last_found = found.status == 0;
     if (!last_found) continue;
-    REQUIRE(!found.name.empty() && found.name[0] != '.', "a hidden or nameless file was found");
     ++files;
     bytes += found.size;
     ExpectEntry(rows, s, found, description, column);
@@ -399,9 +424,10 @@ void ExpectArea(Rows& rows, Dos& dos, const Board& board, const AreaTable& areas
   if (time_pending && s.ShowEstimatedTime) ExpectTimeLine(rows, column, pending_size);
   list.CloseFile();
   ExpectTotals(rows, s, files, bytes);
-  REQUIRE(console.find("Searching in " + list_path + "  = " + std::to_string(files) +
-                       " files found !\n") != std::string::npos,
-          "the console's count is not " + std::to_string(files));
+  REQUIRE(
+      console.empty() || console.find("Searching in " + list_path + "  = " + std::to_string(files) +
+                                      " files found !\n") != std::string::npos,
+      "the console's count is not " + std::to_string(files));
 }
 
 }  // namespace
@@ -409,39 +435,42 @@ void ExpectArea(Rows& rows, Dos& dos, const Board& board, const AreaTable& areas
 std::string CheckListing(std::string_view bytes) {
   try {
     const Board board = Decode(bytes);
-    FakeSystem system;
-    system.host.AddDirectory("/out");
+    FakeHost host;
+    host.SetTerminal(board.terminal);
+    host.AddDirectory("/out");
+    Dos dos(host, {});
     AreaTable areas;
     areas.Prepare();
     for (std::size_t k = 1; k <= board.lists.size(); ++k) {
-      MakeArea(system.host, board, k);
+      MakeArea(host, board, k);
       areas.AddPath(AreaDirectory(k));
       areas.AddName(board.titles[k - 1]);
     }
 
-    OutputFile out(system.dos);
+    OutputFile out(dos);
     const int status = RunUntilExit([&] {
       out.CreateEmpty(kListingPath);
       REQUIRE(out.OpenForAppending(kListingPath) == 0, "the listing cannot be opened");
       if (board.settings.BuildAreaIndex) WriteAreaIndex(out, board.settings, areas);
       for (int k = 1; k <= areas.AreaCount(); ++k) {
-        WriteAreaListing(system.dos, out, board.settings, areas, k);
+        WriteAreaListing(dos, out, board.settings, areas, k);
       }
       out.CloseFile();
-      system.dos.console().WriteLineEnd();
+      dos.console().WriteLineEnd();
     });
-    REQUIRE(status == kReturned, "the run ended with status " + std::to_string(status) + ": " +
-                                     Show(system.host.console()));
-    REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
-    const std::string& console = system.host.console();
+    REQUIRE(status == kReturned,
+            "the run ended with status " + std::to_string(status) + ": " + Show(host.console()));
+    REQUIRE(host.OpenHandles() == 0, "a file is left open");
+    // A terminal's console is checked for nothing but getting through.
+    const std::string console = board.terminal ? std::string() : host.console();
     RequirePlainConsole(console);
 
-    const std::string listing = system.host.Contents(kListingPath);
+    const std::string listing = host.Contents(kListingPath);
     Rows rows(listing);
     if (board.settings.BuildAreaIndex) ExpectIndex(rows, board.settings, areas);
-    Dos again(system.host, {});
+    Dos again(host, {});
     for (int k = 1; k <= areas.AreaCount(); ++k) {
-      ExpectArea(rows, again, board, areas, k, console);
+      ExpectArea(rows, again, host, board, areas, k, console);
     }
     REQUIRE(rows.AtEnd(), "the listing holds rows after the last area block");
   } catch (const CheckFailed& failed) {
