@@ -32,8 +32,8 @@ std::string_view LookupName(std::string_view line) {
 }
 
 // Columns 13 on, trimmed; taken only for the lines that are written.
-std::string Description(std::string_view line) {
-  return line.size() > kNameField ? Trim(line.substr(kNameField)) : std::string();
+std::string_view Description(std::string_view line) {
+  return line.size() > kNameField ? TrimView(line.substr(kNameField)) : std::string_view();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void WriteAreaListing(Dos& dos, OutputFile& out, const Settings& settings, const
   while (!list.AtEndOfFile()) {
     console.PutScreenChar(spinner_column, kSpinnerChars[spinner]);
     spinner = (spinner + 1) % kSpinnerChars.size();
-    const Text line = list.ReadLine();
+    const std::string_view line = list.ReadLineView();
     const bool continuation = IsContinuation(line);
     if (!continuation && time_line_pending) {
       if (settings.ShowEstimatedTime) WriteDownloadTimes(out, settings, pending_size);

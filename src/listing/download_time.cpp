@@ -1,6 +1,9 @@
 #include "listing/download_time.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "listing/comment_column.h"
 #include "text/text_helpers.h"
@@ -13,34 +16,41 @@ constexpr std::uint64_t kRate2400 = 230;
 constexpr std::uint64_t kRate9600 = 950;
 constexpr std::uint64_t kRate14400 = 1400;
 
-// Whole seconds in integers, so a size that is an exact multiple of a rate never shows a
-// second less, and sizes of any width keep all their digits.
-std::string TransferTime(std::uint64_t size, std::uint64_t rate) {
-  const std::uint64_t seconds = size / rate;
-  return FormatMinSec(seconds / 60, seconds % 60);
-}
-
 std::string TwoDigits(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  return digits.size() < 2 ? "0" + digits : digits;
+  if (n < 10) return {'0', static_cast<char>('0' + n)};
+  return std::to_string(n);
 }
 
 }  // namespace
 
 std::string FormatMinSec(std::uint64_t minutes, std::uint64_t seconds) {
-  return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+  std::string text = TwoDigits(minutes);
+  text += ':';
+  text += TwoDigits(seconds);
+  return text;
 }
 
 void WriteDownloadTimes(OutputFile& out, const Settings& settings, std::uint64_t size) {
-  out.WriteText(std::string(CommentColumn(settings), kBlank));
-  out.WriteText("(2400=");
-  out.WriteText(TransferTime(size, kRate2400));
-  out.WriteText("  9600=");
-  out.WriteText(TransferTime(size, kRate9600));
-  out.WriteText("  14400=");
-  out.WriteText(TransferTime(size, kRate14400));
-  out.WriteChar(')');
-  out.WriteLineEnd();
+  // Built whole in a buffer of its own and written in one piece: there is one for every file.
+  std::array<char, 192> line;  // 79 blanks, the labels, and three times of up to 19 characters
+  char* end = std::fill_n(line.data(), CommentColumn(settings), kBlank);
+  const auto put = [&end](std::string_view text) {
+    end = std::copy(text.begin(), text.end(), end);
+  };
+  // Whole seconds in integers, so a size that is an exact multiple of a rate never shows a
+  // second less, and sizes of any width keep all their digits.
+  const auto put_time = [&](std::uint64_t rate) {
+    const std::uint64_t seconds = size / rate;
+    put(FormatMinSec(seconds / 60, seconds % 60));
+  };
+  put("(2400=");
+  put_time(kRate2400);
+  put("  9600=");
+  put_time(kRate9600);
+  put("  14400=");
+  put_time(kRate14400);
+  put(")\r\n");
+  out.WriteText(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 
 }  // namespace orbilex

@@ -1,6 +1,7 @@
 #include "listing/entry_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "listing/colour.h"
@@ -17,6 +18,14 @@ constexpr std::size_t kMaxGap = 13;
 constexpr std::size_t kFirstBreakLimit = 58;
 constexpr std::size_t kRowEnd = 80;
 constexpr std::size_t kMaxRowPrefix = 50;
+// Gaps, indents and row prefixes are cut from here: none is longer than 79 blanks.
+constexpr std::string_view kBlanks =
+    "                                                                               ";
+static_assert(kBlanks.size() == 79);
+
+// A description holds at most 255 characters, so it is prepared in a buffer of the writer's
+// own, with no allocation per entry.
+using PreparedBuffer = std::array<char, kMaxText>;
 
 // The position (1-based) after which a row breaks: the last blank at or before limit, or the
 // limit itself inside a word longer than a row, so every row takes at least one character.
@@ -25,9 +34,9 @@ std::size_t BreakPosition(std::string_view text, std::size_t limit) {
   return blank == std::string_view::npos ? limit : blank + 1;
 }
 
-}  // namespace
-
-std::string PrepareDescription(const Settings& settings, std::string_view description) {
+// The prepared description: a part of description itself, or of buffer when CAPS is on.
+std::string_view Prepare(const Settings& settings, std::string_view description,
+                         PreparedBuffer& buffer) {
   if (settings.ExtractFreeDown) {
     const std::string mark = Trim(UpperStr(description.substr(0, 3)));
     if (mark == "/T" || mark == "/B") {
@@ -36,8 +45,17 @@ std::string PrepareDescription(const Settings& settings, std::string_view descri
       description.remove_prefix(3);
     }
   }
-  std::string prepared = Trim(description);
-  return settings.Caps ? UpperStr(prepared) : prepared;
+  const std::string_view trimmed = TrimView(description);
+  if (!settings.Caps) return trimmed;
+  std::transform(trimmed.begin(), trimmed.end(), buffer.begin(), UpperChar);
+  return std::string_view(buffer.data(), trimmed.size());
+}
+
+}  // namespace
+
+std::string PrepareDescription(const Settings& settings, std::string_view description) {
+  PreparedBuffer buffer;
+  return std::string(Prepare(settings, description, buffer));
 }
 
 void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared) {
@@ -48,7 +66,7 @@ void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string
     const std::size_t column = CommentColumn(settings);
     do {
       const std::size_t p = BreakPosition(rest, limit);
-      out.WriteText(std::string(prefix, kBlank));
+      out.WriteText(kBlanks.substr(0, prefix));
       out.WriteText(rest.substr(0, p));
       out.WriteLineEnd();
       rest.remove_prefix(p);  // extra blanks at the break begin the next row
@@ -58,21 +76,22 @@ void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string
     // Only a break inside a word can leave nothing over; no row of bare blanks follows it.
     if (rest.empty()) return;
   }
-  out.WriteText(std::string(prefix, kBlank));
+  out.WriteText(kBlanks.substr(0, prefix));
   out.WriteText(rest);
   out.WriteLineEnd();
 }
 
 void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
                 std::uint64_t size, std::string_view description) {
-  const std::string prepared = PrepareDescription(settings, description);
+  PreparedBuffer buffer;
+  const std::string_view prepared = Prepare(settings, description, buffer);
   const std::string size_text = std::to_string(size);
   // The gap is counted without colour sequences, so columns match with and without them.
   const std::size_t used = name.size() + size_text.size();
   const std::size_t gap = used >= kHeadWidth ? 0 : std::min(kHeadWidth - used, kMaxGap);
   WriteColorPrefix(out, settings, settings.FileNameColor);
   out.WriteText(name);
-  out.WriteText(std::string(gap, kBlank));
+  out.WriteText(kBlanks.substr(0, gap));
   WriteColorPrefix(out, settings, settings.FileSizeColor);
   out.WriteText(size_text);
   WriteColorPrefix(out, settings, settings.FileCommentColor);
@@ -80,10 +99,11 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 }
 
 void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description) {
-  const std::string prepared = PrepareDescription(settings, description);
+  PreparedBuffer buffer;
+  const std::string_view prepared = Prepare(settings, description, buffer);
   // One column less than a wrapped row: the first row's own prefix blank fills it.
   const std::size_t column = CommentColumn(settings);
-  out.WriteText(std::string(column == 0 ? 0 : column - 1, kBlank));
+  out.WriteText(kBlanks.substr(0, column == 0 ? 0 : column - 1));
   WriteDescriptionRows(out, settings, prepared);
 }
 

@@ -105,12 +105,12 @@ bool InputFile::AtEndOfFile() {
   return at_ctrl_z_;
 }
 
-Text InputFile::ReadLine() {
+std::string_view InputFile::ReadLineView() {
   RequireOpen();
-  if (at_ctrl_z_) return Text();
-  // A line that lies whole in the buffer goes straight into the result; only one that runs on
-  // past the buffer's end is gathered first.
-  std::string gathered;
+  if (at_ctrl_z_) return {};
+  // A line that lies whole in the buffer is handed out where it lies; only one that runs on past
+  // the buffer's end is gathered first.
+  gathered_.clear();
   bool spans = false;
   while (Fill()) {
     const char* start = buffer_.data() + position_;
@@ -119,19 +119,23 @@ Text InputFile::ReadLine() {
     position_ += n;
     if (spans || n == available) {
       spans = true;
-      gathered.append(start, std::min(n, kMaxText - gathered.size()));
+      gathered_.append(start, std::min(n, kMaxText - gathered_.size()));
       if (n == available) continue;
     }
-    Text line = spans ? Text(gathered) : Text(std::string_view(start, n));
+    std::string_view line = spans ? std::string_view(gathered_) : Clip(std::string_view(start, n));
     if (buffer_[position_] == kCtrlZ) {
       at_ctrl_z_ = true;
-    } else if (buffer_[position_++] == '\r' && Fill() && buffer_[position_] == '\n') {
-      ++position_;
+    } else if (buffer_[position_++] == '\r') {
+      // Looking for the LF may refill the buffer under the line: keep a copy first.
+      if (position_ == length_ && !spans) line = gathered_.assign(line);
+      if (Fill() && buffer_[position_] == '\n') ++position_;
     }
     return line;
   }
-  return Text(gathered);
+  return gathered_;
 }
+
+Text InputFile::ReadLine() { return Text(ReadLineView()); }
 
 std::size_t InputFile::ReadBlock(char* buffer, std::size_t capacity) {
   RequireOpen();

@@ -28,6 +28,8 @@ class InputFile {
   bool AtEndOfFile();
   // The next line; the empty text at the end.
   Text ReadLine();
+  // The same without a copy: the view holds until the next read of this file.
+  std::string_view ReadLineView();
   // Raw bytes, for copying a file unchanged; 0 at the physical end.
   std::size_t ReadBlock(char* buffer, std::size_t capacity);
   // 0, or the DOS code of the failure.
@@ -49,6 +51,7 @@ class InputFile {
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
+  std::string gathered_;  // a line that runs past the end of the buffer
 };
 
 // The listing being written. It is built in a temporary file beside its final name and put in

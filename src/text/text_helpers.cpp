@@ -4,7 +4,7 @@
 
 namespace orbilex {
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
   s = Clip(s);
   if (s.empty()) return {};
   std::size_t first = 0;
@@ -12,8 +12,10 @@ std::string Trim(std::string_view s) {
   s.remove_prefix(first);
   std::size_t last = s.size();
   while (last > 1 && s[last - 1] == kBlank) --last;
-  return std::string(s.substr(0, last));
+  return s.substr(0, last);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string LeftStr(std::string_view s, int n) {
   if (n <= 0) return {};
@@ -27,23 +29,6 @@ std::string RightStr(std::string_view s, int n) {
   return std::string(s.substr(s.size() - keep));
 }
 
-namespace {
-
-constexpr std::array<unsigned char, 256> MakeUpperTable() {
-  std::array<unsigned char, 256> table{};
-  for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
-  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 'a' + 'A');
-  constexpr unsigned char kPairs[][2] = {{0x84, 0x8E}, {0x81, 0x9A}, {0x94, 0x99}, {0x86, 0x8F},
-                                         {0x91, 0x92}, {0x82, 0x90}, {0xA4, 0xA5}, {0x87, 0x80}};
-  for (const auto& pair : kPairs) table[pair[0]] = pair[1];
-  return table;
-}
-
-constexpr auto kUpper = MakeUpperTable();
-
-}  // namespace
-
-char UpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
 std::string UpperStr(std::string_view s) {
   std::string out(Clip(s));

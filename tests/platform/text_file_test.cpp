@@ -63,7 +63,20 @@ TEST(InputFileTest, CrLfSplitAcrossReadsStaysOneLineEnd) {
   contents += "\r\nb";  // the CR ends one read, the LF begins the next
   const auto lines = ReadAll(fake, contents);
   ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(255, 'a'));
   EXPECT_EQ(lines[1], "b");
+}
+
+TEST(InputFileTest, AShortLineWhoseCrEndsTheBufferSurvivesTheNextRead) {
+  FakeSystem fake;
+  fake.host.AddFile("/list", std::string(64 * 1024 - 6, '\n') + "short\r\nnext");
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  std::string_view line;
+  while (!file.AtEndOfFile() && (line = file.ReadLineView()).empty()) {
+  }
+  EXPECT_EQ(line, "short");
+  EXPECT_EQ(file.ReadLineView(), "next");
 }
 
 TEST(InputFileTest, AFailedReadIsTheFatalStop100) {
