@@ -248,6 +248,7 @@ void OutputFile::WriteBytes(std::string_view bytes) {
 // Called for every piece of every row: a copy into the buffer, unless the buffer is full.
 void OutputFile::WriteText(std::string_view text) {
   Require(state_ == State::kAppending);
+  if (text.empty()) return;  // an empty text may have no storage: memcpy must not see it
   if (text.size() >= buffer_.size() - used_) return WriteBytes(text);
   std::memcpy(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();

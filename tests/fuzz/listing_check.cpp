@@ -169,18 +169,26 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
   }
 }
 
-// What a DOS search for pattern must find in directory, by looking at every name there: of the
-// regular files not hidden by a leading "." that the pattern matches, the one spelt exactly
-// like it, else the first in byte order; nothing for a pattern holding a path separator.
-std::optional<std::string> ExpectedFind(FakeHost& host, const std::string& directory,
+// The names a DOS search may find in a directory: its regular files not hidden by a leading ".".
+std::vector<std::string> SearchableNames(FakeHost& host, const std::string& directory) {
+  std::vector<std::string> names;
+  for (std::string& name : host.Names(directory)) {
+    if (name[0] != '.' && host.Stat(directory + "/" + name).kind == EntryKind::kRegular) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+// What a DOS search for pattern must find among names, by looking at every one: of those the
+// pattern matches, the one spelt exactly like it, else the first in byte order; nothing for a
+// pattern holding a path separator.
+std::optional<std::string> ExpectedFind(const std::vector<std::string>& names,
                                         std::string_view pattern) {
   if (pattern.empty() || pattern.find_first_of("/\\:") != std::string_view::npos) return {};
   std::optional<std::string> first;
-  for (const std::string& name : host.Names(directory)) {
-    if (name[0] == '.' || host.Stat(directory + "/" + name).kind != EntryKind::kRegular ||
-        !MatchesPattern(pattern, name)) {
-      continue;
-    }
+  for (const std::string& name : names) {
+    if (!MatchesPattern(pattern, name)) continue;
     if (name == pattern) return name;
     if (!first || name < *first) first = name;
   }
@@ -386,6 +394,7 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
   }
   ExpectHeader(rows, s, areas, k);
   const std::string_view directory = areas.Slot(k).AreaPath;
+  const std::vector<std::string> searchable = SearchableNames(host, AreaDirectory(k));
   bool last_found = false;
   bool time_pending = false;
   std::uint64_t pending_size = 0;
@@ -408,7 +417,7 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
     const std::string_view lookup = LookupName(line);
     FoundFile found;
     if (!lookup.empty()) found = dos.FindFile(directory, lookup);
-    const std::optional<std::string> expected = ExpectedFind(host, AreaDirectory(k), lookup);
+    const std::optional<std::string> expected = ExpectedFind(searchable, lookup);
     REQUIRE((found.status == 0) == expected.has_value() && (!expected || found.name == *expected),
             "the search for " + Show(lookup) + " found " +
                 (found.status == 0 ? Show(found.name) : "nothing") + ", not " +
