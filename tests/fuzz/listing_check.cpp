@@ -31,9 +31,9 @@ constexpr char kListSeparator = '\x1e';
 // two bytes of COLBEGINCOMMENT (the high byte 0 keeps it in 0..255, else the full 16 bits);
 // a byte for the host (its low 3 bits: the share of named files that are absent, in eighths;
 // the next 4: how many characters a "*" stands for in the stored names; the top bit: the
-// console is a terminal, with colours and the spinner); a byte mixed
-// into the file sizes; then 15 texts, each ended by LF (the six colours, SBSTRING1 to 3,
-// INDEXTITLE, STRFORFILE, STRFORDESC, three area titles); then the lists, split at 0x1E.
+// console is a terminal, with colours and the spinner); a byte mixed into the file sizes; then
+// 15 texts, each ended by LF (the six colours, SBSTRING1 to 3, INDEXTITLE, STRFORFILE,
+// STRFORDESC, three area titles); then the lists, split at 0x1E.
 struct Board {
   Settings settings;
   std::vector<std::string> titles;
@@ -116,7 +116,7 @@ std::uint64_t Hash(std::string_view s, std::uint64_t salt) {
   return h ^ (h >> 29);
 }
 
-// Sizes of 1 to 16 digits: heads longer than 21 columns, and totals that cannot overflow.
+// Sizes of 1 to 16 digits, so that entry heads also run past their 21 columns.
 std::uint64_t SizeFor(std::string_view name, std::uint8_t salt) {
   const std::uint64_t h = Hash(name, salt + 1000u);
   std::uint64_t limit = 1;
@@ -135,6 +135,22 @@ std::string_view LookupName(std::string_view line) {
   return field.substr(0, field.find(' '));
 }
 
+// A name the list's pattern finds: "*" as a run of star_length characters, "?" as one, and
+// the letters in lower case when asked.
+std::string StoredName(std::string_view pattern, std::size_t star_length, bool lower) {
+  std::string name;
+  for (const char c : pattern) {
+    if (c == '*') {
+      name.append(star_length, 'x');
+    } else if (c == '?') {
+      name += 'q';
+    } else {
+      name += lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return name;
+}
+
 // The area's directory holds most of the files its list names, under the stored names a DOS
 // search finds: in other letter case, and with a run of characters where the list has "*".
 void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
@@ -149,16 +165,7 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
     const std::string_view lookup = LookupName(line);
     const std::uint64_t h = Hash(lookup, board.size_salt);
     if (lookup.empty() || (h & 7) < board.absent_eighths) continue;
-    std::string name;
-    for (const char c : lookup) {
-      if (c == '*') {
-        name.append(board.star_length, 'x');
-      } else {
-        name += c == '?'
-                    ? 'q'
-                    : ((h & 8) != 0 && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-      }
-    }
+    const std::string name = StoredName(lookup, board.star_length, (h & 8) != 0);
     // Names a directory cannot hold, and the list's own name, stay out.
     if (name.empty() || name[0] == '.' ||
         name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos ||
