@@ -45,17 +45,17 @@ for target in config import listing; do
   status=0
   build/fuzz/fuzz/fuzz_$target "${flags[@]}" "$run/corpus" "tests/fuzz/corpus/$target" \
     > "$run/log" 2>&1 || status=$?
-  grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' "$run/log" | tail -1 || true
+  grep -aE '^stat::number_of_executed_units|^#[0-9]+: cov' "$run/log" | tail -1 || true
   after=$(ls "$run/findings" | wc -l)
   if [ $status -ne 0 ] || [ "$after" -gt "$before" ]; then
-    grep -E 'broken:|ERROR:|SUMMARY:|Test unit written' "$run/log" | head -20 || true
+    grep -aE 'broken:|ERROR:|SUMMARY:|Test unit written' "$run/log" | head -20 || true
     echo "fuzz_$target FOUND SOMETHING (exit $status); log: $run/log"
     failed+=("$target")
   fi
   if [ $merge = 1 ]; then
     build/fuzz/fuzz/fuzz_$target -merge=1 -max_len=8192 "tests/fuzz/corpus/$target" "$run/corpus" \
       > "$run/merge.log" 2>&1
-    grep -E 'MERGE-OUTER: [0-9]+ new files' "$run/merge.log" || true
+    grep -aE 'MERGE-OUTER: [0-9]+ new files' "$run/merge.log" || true
   fi
 done
 
