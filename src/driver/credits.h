@@ -5,8 +5,7 @@
 namespace orbilex {
 
 inline constexpr std::string_view kTitle = "Orbilex - ALLFILES Generator - v1.2";
-inline constexpr std::string_view kClosingTitle =
-    "Orbilex - ALLFILES Generator for Maximus - v1.2";
+inline constexpr std::string_view kClosingTitle = "Orbilex - ALLFILES Generator for Maximus - v1.2";
 inline constexpr std::string_view kCredit = "By the Orbilex developers - December 2026";
 inline constexpr std::string_view kContact = "Support : the Orbilex project, see its README";
 inline constexpr std::string_view kFooter =

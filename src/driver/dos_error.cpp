@@ -11,9 +11,9 @@ struct Message {
 };
 
 constexpr Message kMessages[] = {
-    {2, "File not found"},      {3, "Path not found"},       {5, "Access denied"},
-    {6, "Invalid handle"},      {8, "Not enough memory"},    {10, "Invalid environment"},
-    {11, "Invalid format"},     {18, "No more files"},
+    {2, "File not found"},  {3, "Path not found"},    {5, "Access denied"},
+    {6, "Invalid handle"},  {8, "Not enough memory"}, {10, "Invalid environment"},
+    {11, "Invalid format"}, {18, "No more files"},
 };
 
 }  // namespace

@@ -106,8 +106,8 @@ void RunOrbilex(Dos& dos) {
 
   Console& console = dos.console();
   console.WriteLineEnd();
-  Line(console, settings.Colors ? "OK! A full color allfiles !!!"
-                                : "OK! No colors in the ALLFILES...");
+  Line(console,
+       settings.Colors ? "OK! A full color allfiles !!!" : "OK! No colors in the ALLFILES...");
 
   OutputFile out(dos);
   CreateListing(dos, out, settings);

@@ -13,7 +13,8 @@ constexpr std::uint64_t kSpinnerIntervalMs = 50;
 
 }  // namespace
 
-Console::Console(Dos& dos, Host& host) : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
+Console::Console(Dos& dos, Host& host)
+    : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
   const auto no_color = host.Environment("NO_COLOR");
   colours_ = terminal_ && !(no_color && !no_color->empty());
 }

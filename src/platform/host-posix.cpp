@@ -38,25 +38,41 @@ extern "C" void OnWake(int) {}
 
 HostError FromErrno(int e) {
   switch (e) {
-    case 0: return HostError::kNone;
-    case ENOENT: return HostError::kNotFound;
-    case ENOTDIR: return HostError::kNotDirectory;
-    case ELOOP: return HostError::kLoop;
-    case ENAMETOOLONG: return HostError::kNameTooLong;
+    case 0:
+      return HostError::kNone;
+    case ENOENT:
+      return HostError::kNotFound;
+    case ENOTDIR:
+      return HostError::kNotDirectory;
+    case ELOOP:
+      return HostError::kLoop;
+    case ENAMETOOLONG:
+      return HostError::kNameTooLong;
     case EACCES:
-    case EPERM: return HostError::kAccess;
-    case EISDIR: return HostError::kIsDirectory;
-    case EROFS: return HostError::kReadOnly;
-    case ETXTBSY: return HostError::kBusy;
+    case EPERM:
+      return HostError::kAccess;
+    case EISDIR:
+      return HostError::kIsDirectory;
+    case EROFS:
+      return HostError::kReadOnly;
+    case ETXTBSY:
+      return HostError::kBusy;
     case EMFILE:
-    case ENFILE: return HostError::kTooManyFiles;
-    case ENOMEM: return HostError::kNoMemory;
+    case ENFILE:
+      return HostError::kTooManyFiles;
+    case ENOMEM:
+      return HostError::kNoMemory;
     case ENOSPC:
-    case EDQUOT: return HostError::kNoSpace;
-    case EFBIG: return HostError::kTooLarge;
-    case EIO: return HostError::kIo;
-    case EINTR: return HostError::kInterrupted;
-    default: return HostError::kOther;
+    case EDQUOT:
+      return HostError::kNoSpace;
+    case EFBIG:
+      return HostError::kTooLarge;
+    case EIO:
+      return HostError::kIo;
+    case EINTR:
+      return HostError::kInterrupted;
+    default:
+      return HostError::kOther;
   }
 }
 
@@ -107,8 +123,7 @@ class PosixHost final : public Host {
     return HostError::kNone;
   }
 
-  HostError Read(FileHandle handle, char* buffer, std::size_t capacity,
-                 std::size_t& got) override {
+  HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override {
     const ssize_t n = read(handle, buffer, capacity);
     if (n < 0) return FromErrno(errno);
     got = static_cast<std::size_t>(n);

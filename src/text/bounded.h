@@ -27,13 +27,12 @@ class Bounded {
 
   Bounded() = default;
   template <class S>
-    requires std::convertible_to<const S&, std::string_view>
-  Bounded(const S& s) {  // NOLINT(google-explicit-constructor): a bounded field reads like a text
+  requires std::convertible_to<const S&, std::string_view> Bounded(
+      const S& s) {  // NOLINT(google-explicit-constructor): a bounded field reads like a text
     Assign(s);
   }
   template <class S>
-    requires std::convertible_to<const S&, std::string_view>
-  Bounded& operator=(const S& s) {
+  requires std::convertible_to<const S&, std::string_view> Bounded& operator=(const S& s) {
     Assign(s);
     return *this;
   }

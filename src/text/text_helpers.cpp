@@ -29,7 +29,6 @@ std::string RightStr(std::string_view s, int n) {
   return std::string(s.substr(s.size() - keep));
 }
 
-
 std::string UpperStr(std::string_view s) {
   std::string out(Clip(s));
   for (char& c : out) c = UpperChar(c);

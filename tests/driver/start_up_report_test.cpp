@@ -47,7 +47,8 @@ TEST(StartUpReportTest, DiskVerdictAtTheTenThousandKilobyteBoundary) {
       {10'241'023, "HardDrive free space :10000 Kbytes free  -> What about a new HD ? :-)\n"},
       {10'241'024, "HardDrive free space :10001 Kbytes free  -> Its good enough...\n"},
       {-1, "HardDrive free space :0 Kbytes free  -> What about a new HD ? :-)\n"},
-      {50'000'000'000'000, "HardDrive free space :48828125000 Kbytes free  -> Its good enough...\n"},
+      {50'000'000'000'000,
+       "HardDrive free space :48828125000 Kbytes free  -> Its good enough...\n"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(ReportWith(c.bytes, 0).find(c.line), std::string::npos) << c.bytes;

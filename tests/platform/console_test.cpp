@@ -46,8 +46,7 @@ TEST(ConsoleTest, TerminalGetsColoursAndTheSpinnerInPlace) {
   c.MoveCursor(2);
   c.WriteText("=");
   c.WriteLineEnd();
-  EXPECT_EQ(fake.host.console(),
-            "\x1b[2J\x1b[H\x1b[22;25;1;5;37m\x1b[22;25;35mab|\b\x1b[1D=\n");
+  EXPECT_EQ(fake.host.console(), "\x1b[2J\x1b[H\x1b[22;25;1;5;37m\x1b[22;25;35mab|\b\x1b[1D=\n");
 }
 
 TEST(ConsoleTest, NoColorKeepsColourSequencesOff) {

@@ -77,10 +77,10 @@ TEST(DosCodesTest, HostErrorsMapToDosCodes) {
     int code;
   };
   const Case cases[] = {
-      {HostError::kNotFound, 2},     {HostError::kNotDirectory, 3}, {HostError::kLoop, 3},
-      {HostError::kNameTooLong, 3},  {HostError::kAccess, 5},       {HostError::kIsDirectory, 5},
-      {HostError::kReadOnly, 5},     {HostError::kBusy, 5},         {HostError::kTooManyFiles, 4},
-      {HostError::kNoMemory, 8},     {HostError::kIo, 31},
+      {HostError::kNotFound, 2},    {HostError::kNotDirectory, 3}, {HostError::kLoop, 3},
+      {HostError::kNameTooLong, 3}, {HostError::kAccess, 5},       {HostError::kIsDirectory, 5},
+      {HostError::kReadOnly, 5},    {HostError::kBusy, 5},         {HostError::kTooManyFiles, 4},
+      {HostError::kNoMemory, 8},    {HostError::kIo, 31},
   };
   for (const auto& c : cases) EXPECT_EQ(DosCodeForOpen(c.error), c.code);
 }

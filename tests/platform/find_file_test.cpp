@@ -16,11 +16,21 @@ TEST(MatchesPatternTest, DosWildcards) {
     bool matches;
   };
   const Case cases[] = {
-      {"*.*", "README", true},        {"*.*", "a.b.c", true},       {"R*.*", "README", true},
-      {"R*.*", "xREADME", false},     {"?.TXT", "a.txt", true},     {"?.TXT", "ab.txt", false},
-      {"??.TXT", "a.txt", false},     {"A*", "a", true},            {"*Z", "abz", true},
-      {"*.ZIP", "file.zip.old", false}, {"F*E.ZIP", "file.zip", true}, {"readme", "README", true},
-      {"a*b*c", "aXbYbZc", true},     {"a*b*c", "aXbYbZ", false},   {"*", "", true},
+      {"*.*", "README", true},
+      {"*.*", "a.b.c", true},
+      {"R*.*", "README", true},
+      {"R*.*", "xREADME", false},
+      {"?.TXT", "a.txt", true},
+      {"?.TXT", "ab.txt", false},
+      {"??.TXT", "a.txt", false},
+      {"A*", "a", true},
+      {"*Z", "abz", true},
+      {"*.ZIP", "file.zip.old", false},
+      {"F*E.ZIP", "file.zip", true},
+      {"readme", "README", true},
+      {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYbZ", false},
+      {"*", "", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
@@ -50,7 +60,7 @@ TEST_F(FindFileTest, ExactNameFirstThenFirstInByteOrder) {
   EXPECT_EQ(Find("readme").name, "readme");
   EXPECT_EQ(Find("Readme").name, "Readme");
   EXPECT_EQ(Find("README").size, 10u);
-  EXPECT_EQ(Find("rEADME").name, "README");  // "README" < "Readme" < "readme"
+  EXPECT_EQ(Find("rEADME").name, "README");    // "README" < "Readme" < "readme"
   EXPECT_EQ(Find("README  ").name, "README");  // trailing blanks ignored
 }
 

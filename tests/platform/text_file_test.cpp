@@ -32,11 +32,13 @@ TEST(InputFileTest, LineEnds) {
       {"", {}},
       {"a", {"a"}},
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb\n", {"a", "b"}},            // LF alone ends a line too
-      {"a\rb\r", {"a", "b"}},            // and so does CR alone
+      {"a\nb\n", {"a", "b"}},  // LF alone ends a line too
+      {"a\rb\r", {"a", "b"}},  // and so does CR alone
       {"a\n\rb", {"a", "", "b"}},
       {"\r\n\r\n", {"", ""}},
-      {"a\r\nb\x1A" "c\r\n", {"a", "b"}},  // Ctrl-Z ends the file
+      {"a\r\nb\x1A"
+       "c\r\n",
+       {"a", "b"}},  // Ctrl-Z ends the file
       {"a\r\n\x1A", {"a"}},
       {"\x1A", {}},
       {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},

@@ -14,8 +14,8 @@ struct TextCase {
 
 TEST(TrimTest, EdgeCases) {
   const TextCase cases[] = {
-      {"", ""},         {"   ", " "},         {" ", " "},       {" a b  ", "a b"},
-      {"\tx ", "\tx"},  {"word", "word"},     {"  x", "x"},     {"x  ", "x"},
+      {"", ""},        {"   ", " "},     {" ", " "},   {" a b  ", "a b"},
+      {"\tx ", "\tx"}, {"word", "word"}, {"  x", "x"}, {"x  ", "x"},
   };
   for (const auto& c : cases) EXPECT_EQ(Trim(c.input), c.expected) << '"' << c.input << '"';
 }
