@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing orbilex needs on a Debian machine, when it is missing.
 set -euo pipefail
-packages=(cmake g++ ninja-build libgtest-dev)
+packages=(cmake g++ ninja-build libgtest-dev time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
