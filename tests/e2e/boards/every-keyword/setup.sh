@@ -1,0 +1,1 @@
+truncate -s 4567 AREA/A.ZIP
