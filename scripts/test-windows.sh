@@ -34,4 +34,6 @@ fi
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-ctest --preset windows
+# Wine itself now and then fails as a process exits ("Inconsistency detected by ld.so" after the
+# test has passed): a test that fails is run again, up to three times, before it counts.
+ctest --preset windows --repeat until-pass:3
