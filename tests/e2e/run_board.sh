@@ -6,7 +6,7 @@
 # A board directory holds:
 #   input/            the board as it lies on disk; copied to a fresh directory, where it runs
 #   setup.sh          optional; run in the copy first (sparse files, links, FIFOs, ...), with
-#                     REALDATA naming the shared real-data folder
+#                     REALDATA naming the repository's real-data folder (tests/data/realdata)
 #   args              optional; the command-line words, one per line
 #   env               optional; VAR=value lines for the run (relative values are taken from
 #                     the copy's directory)
@@ -22,7 +22,7 @@
 set -u
 binary=$1
 board=$(cd "$2" && pwd)
-: "${REALDATA:=$(cd "$(dirname "$0")/../../.." && pwd)/shared/realdata}"
+REALDATA=$(cd "$(dirname "$0")/../data/realdata" && pwd)
 export REALDATA
 
 work=$(mktemp -d)

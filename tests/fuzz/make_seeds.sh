@@ -6,12 +6,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-realdata=$(cd "${REALDATA:-$repo/../shared/realdata}" && pwd)
+realdata=$repo/tests/data/realdata
 corpus=$here/corpus
 mkdir -p "$corpus/config" "$corpus/import" "$corpus/listing"
 rm -f "$corpus"/*/seed-*
 
-seed_name() { echo "seed-$(echo "$1" | sed -e "s|^$repo/||" -e "s|^$realdata/|realdata/|" -e 's|[^A-Za-z0-9.]|_|g')"; }
+seed_name() { echo "seed-$(echo "$1" | sed -e "s|^$realdata/|realdata/|" -e "s|^$repo/||" -e 's|[^A-Za-z0-9.]|_|g')"; }
 
 fixtures() {
   find "$repo/tests/e2e/boards" "$repo/examples" -path '*/expected' -prune -o -type f \( "$@" \) -print |
@@ -20,8 +20,7 @@ fixtures() {
 
 while read -r f; do cp "$f" "$corpus/config/$(seed_name "$f")"; done < <(fixtures -iname '*.cfg')
 while read -r f; do cp "$f" "$corpus/import/$(seed_name "$f")"; done < <(fixtures -iname '*.ctl')
-[ -f "$realdata/maximus3/FILEAREA.CTL" ] &&
-  cp "$realdata/maximus3/FILEAREA.CTL" "$corpus/import/$(seed_name "$realdata/maximus3/FILEAREA.CTL")"
+cp "$realdata/maximus3/FILEAREA.CTL" "$corpus/import/$(seed_name "$realdata/maximus3/FILEAREA.CTL")"
 
 # The listing target's header: flags, COLBEGINCOMMENT (2 bytes), directories, size salt, then 15
 # texts ended by LF. Each list gets the next of these headers in turn.
