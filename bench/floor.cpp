@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of the benchmark: the cost of only reading what a run over the board reads.
 //
 //   orbilex_bench_floor BOARD_DIR

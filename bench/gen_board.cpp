@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a synthetic board for the benchmark:
 //
 //   orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA

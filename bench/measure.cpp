@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one command and tells how long it took and how much memory it held at most.
 //
 //   orbilex_bench_measure STDOUT_FILE PROGRAM [ARGUMENTS...]

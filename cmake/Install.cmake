@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What "cmake --install" puts where: the program in bin, its manual page in man1, and in the
 # package's documentation directory the demo board with a fully commented example configuration.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, built from the install rules by "cpack -G DEB" in a release build tree.
 set(CPACK_PACKAGE_NAME orbilex)
 set(CPACK_PACKAGE_VENDOR "Orbilex developers")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's mingw-w64 compilers (package g++-mingw-w64-x86-64).
 # The posix thread model is the one with std::mutex, which GoogleTest needs. The programs are
 # linked statically, so they run without the compiler's DLLs, and they run under Wine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Ships orbilex the way a sysop gets it, and checks every step:
 #  1. the manual page renders with groff without a word on standard error, and it names the same
 #     options and configuration keywords as "orbilex --help" and the example configuration;

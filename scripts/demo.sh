@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds orbilex and runs it on the demo board in examples/board, in a copy of the board made in a
 # temporary directory, so the source tree is never written to. Prints the console and then the
 # listing, turned from code page 437 into UTF-8 for the terminal.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target (tests/fuzz) for a given time, one after the other, and fails when one
 # of them finds something: a broken check, a sanitizer report, a hang or runaway memory.
 #
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
     --ci) ci=1 ;;
     --jobs) jobs=$2; shift ;;
     --merge) merge=1 ;;
-    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '3,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) seconds=$1 ;;
   esac
   shift

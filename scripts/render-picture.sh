@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the demo board's colour listing as a caller's ANSI terminal shows it, to a PNG picture
 # (docs/listing.png by default), with ansilove and its code page 437 VGA font. The board is run
 # in a temporary copy, as scripts/demo.sh does, so the source tree is only written at the PNG.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds orbilex.exe and its unit tests for 64-bit Windows and runs every test under Wine:
 # the unit tests, and the fixture boards against orbilex.exe (those marked posix-only stay out).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX host: Linux and other Unix systems.
 #include <dirent.h>
 #include <fcntl.h>

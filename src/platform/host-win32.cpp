@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 host: native Windows, built with a cross compiler and tested under an emulator.
 #include <windows.h>
 

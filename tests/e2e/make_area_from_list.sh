@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds an area directory for a real file list: every name a list line names (its first 12
 # characters up to the first blank) becomes a sparse file whose name is in lower case and whose
 # size follows from the line's number; every tenth name is left out, as a missing file.

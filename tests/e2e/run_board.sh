@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs orbilex on one fixture board and compares what it did with the board's expected files.
 #
 #   run_board.sh ORBILEX_BINARY BOARD_DIR

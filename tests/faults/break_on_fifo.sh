@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A break while a file list blocks: the area's FILES.BBS is a FIFO, and the run waits either in
 # opening it (no writer yet) or in reading it (a writer that sends part of a line and stalls).
 # SIGINT, SIGTERM and SIGHUP must each end the run promptly with status 255, the earlier listing

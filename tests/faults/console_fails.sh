@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The console cannot be written: standard output on a full device, or closed. Nothing more can
 # be said, so the run ends quietly with status 101, leaving the earlier listing as it was and no
 # temporary file.

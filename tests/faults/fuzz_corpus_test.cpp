@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every input of the fuzz corpora, seeds and findings alike, run through the checks that the
 // fuzz targets hold the program to; so what fuzzing once found stays fixed in every build.
 #include <gtest/gtest.h>

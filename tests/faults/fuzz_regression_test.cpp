@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What fuzzing found, each pinned by the smallest case that shows it. The inputs themselves lie
 // in tests/fuzz/corpus, which FuzzCorpusTest replays.
 #include <gtest/gtest.h>

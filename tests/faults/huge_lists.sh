@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # File lists that are huge or hold nothing but NUL bytes: a 1 GiB line without a line end (a
 # sparse file), the same line between two listed lines, and 100,000 NUL bytes. Each run must
 # finish normally, list what the list names around the junk, and keep its memory bounded: the

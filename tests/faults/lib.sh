@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the fault-injection tests: each runs the real binary on a board made in a fresh
 # directory and checks how the run ended. Source it with the binary as $1.
 set -u

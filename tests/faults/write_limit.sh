@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The listing's write fails mid-run: a file-size limit (setrlimit RLIMIT_FSIZE through ulimit,
 # with SIGXFSZ ignored so the write fails with EFBIG instead of killing the run). The run must
 # make the fatal stop 101 and leave the earlier listing as it was, with no temporary file.

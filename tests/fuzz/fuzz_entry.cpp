@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The libFuzzer entry of one target; ORBILEX_FUZZ_CHECK names its check (see CMakeLists.txt).
 #include <cstddef>
 #include <cstdint>

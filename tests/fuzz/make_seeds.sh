@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes the seed inputs of the fuzz targets (corpus/<target>/seed-*) from the test fixtures:
 # the boards' configuration and area control files, and their file lists and the real lists
 # (cut to their first 4 KB at a line end) behind a few listing headers. Run it from anywhere;

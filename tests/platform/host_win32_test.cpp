@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 host on the system it is built for, in a directory of its own under the temporary
 // directory. Files are made and looked at with the wide Win32 calls, not through the host.
 #include <gtest/gtest.h>

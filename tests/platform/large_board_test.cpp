@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The structures a large board runs through: the directory index, the line scan of the lists
 // and the listing's write buffer. Each must give exactly what a plain, slow reading would.
 #include <gtest/gtest.h>
