@@ -7,8 +7,9 @@
 #include "config/settings.h"
 #include "driver/credits.h"
 #include "driver/dos_error.h"
-#include "listing/area_index.h"
-#include "listing/area_scan.h"
+#include "listing/allfiles_listing.h"
+#include "listing/area_listing.h"
+#include "listing/listing_sink.h"
 #include "platform/dos.h"
 
 namespace orbilex {
@@ -53,7 +54,7 @@ void StartUpReport(Dos& dos) {
 }
 
 // The banner's bytes, copied unchanged by the program itself: no command interpreter is run.
-void CopyBanner(Dos& dos, OutputFile& out, std::string_view banner) {
+void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
   InputFile file(dos);
   if (const int status = file.OpenForReading(banner); status != 0) {
     ReportDosError(dos.console(), status, banner);
@@ -61,18 +62,18 @@ void CopyBanner(Dos& dos, OutputFile& out, std::string_view banner) {
   }
   std::array<char, 64 * 1024> block{};
   while (const std::size_t n = file.ReadBlock(block.data(), block.size())) {
-    out.WriteBytes(std::string_view(block.data(), n));
+    outputs.Banner(std::string_view(block.data(), n));
   }
   file.CloseFile();
 }
 
-void CreateListing(Dos& dos, OutputFile& out, const Settings& settings) {
+void CreateListing(Dos& dos, OutputFile& out, ListingSink& outputs, const Settings& settings) {
   Console& console = dos.console();
   if (!settings.BannerFile.empty()) {
     console.WriteLineEnd();
     console.WriteText("Inserting HEADER file in ALLFILES !");
     out.CreateEmpty(settings.AllFName);
-    CopyBanner(dos, out, settings.BannerFile);
+    CopyBanner(dos, outputs, settings.BannerFile);
     Line(console, " - DONE !");
   } else {
     Line(console, "No header in the AllFiles...");
@@ -110,14 +111,15 @@ void RunOrbilex(Dos& dos) {
        settings.Colors ? "OK! A full color allfiles !!!" : "OK! No colors in the ALLFILES...");
 
   OutputFile out(dos);
-  CreateListing(dos, out, settings);
-  if (settings.BuildAreaIndex) WriteAreaIndex(out, settings, areas);
-  for (int k = 1; k <= areas.AreaCount(); ++k) WriteAreaListing(dos, out, settings, areas, k);
+  AllFilesListing listing(out, settings, areas);
+  ListingSinks outputs;
+  outputs.Add(listing);
+  outputs.BeginRun(RunInfo{.generator = kTitle, .footer = kFooter});
 
-  out.WriteLineEnd();
-  out.WriteLineEnd();
-  out.WriteText(kFooter);
-  out.WriteLineEnd();
+  CreateListing(dos, out, outputs, settings);
+  outputs.Index(areas);
+  for (int k = 1; k <= areas.AreaCount(); ++k) WriteAreaListing(dos, outputs, settings, areas, k);
+  outputs.EndRun();
   out.CloseFile();
 
   ClosingMessage(console);

@@ -1,7 +1,6 @@
 #include "listing/entry_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "listing/colour.h"
@@ -23,10 +22,6 @@ constexpr std::string_view kBlanks =
     "                                                                               ";
 static_assert(kBlanks.size() == 79);
 
-// A description holds at most 255 characters, so it is prepared in a buffer of the writer's
-// own, with no allocation per entry.
-using PreparedBuffer = std::array<char, kMaxText>;
-
 // The position (1-based) after which a row breaks: the last blank at or before limit, or the
 // limit itself inside a word longer than a row, so every row takes at least one character.
 std::size_t BreakPosition(std::string_view text, std::size_t limit) {
@@ -34,29 +29,7 @@ std::size_t BreakPosition(std::string_view text, std::size_t limit) {
   return blank == std::string_view::npos ? limit : blank + 1;
 }
 
-// The prepared description: a part of description itself, or of buffer when CAPS is on.
-std::string_view Prepare(const Settings& settings, std::string_view description,
-                         PreparedBuffer& buffer) {
-  if (settings.ExtractFreeDown) {
-    const std::string mark = Trim(UpperStr(description.substr(0, 3)));
-    if (mark == "/T" || mark == "/B") {
-      description.remove_prefix(2);
-    } else if (mark == "/TB" || mark == "/BT") {
-      description.remove_prefix(3);
-    }
-  }
-  const std::string_view trimmed = TrimView(description);
-  if (!settings.Caps) return trimmed;
-  std::transform(trimmed.begin(), trimmed.end(), buffer.begin(), UpperChar);
-  return std::string_view(buffer.data(), trimmed.size());
-}
-
 }  // namespace
-
-std::string PrepareDescription(const Settings& settings, std::string_view description) {
-  PreparedBuffer buffer;
-  return std::string(Prepare(settings, description, buffer));
-}
 
 void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared) {
   std::string_view rest = Clip(prepared);
@@ -84,7 +57,11 @@ void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string
 void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
                 std::uint64_t size, std::string_view description) {
   PreparedBuffer buffer;
-  const std::string_view prepared = Prepare(settings, description, buffer);
+  WritePreparedEntry(out, settings, name, size, PrepareDescription(settings, description, buffer));
+}
+
+void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_view name,
+                        std::uint64_t size, std::string_view prepared) {
   const std::string size_text = std::to_string(size);
   // The gap is counted without colour sequences, so columns match with and without them.
   const std::size_t used = name.size() + size_text.size();
@@ -100,7 +77,11 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 
 void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description) {
   PreparedBuffer buffer;
-  const std::string_view prepared = Prepare(settings, description, buffer);
+  WritePreparedContinuation(out, settings, PrepareDescription(settings, description, buffer));
+}
+
+void WritePreparedContinuation(OutputFile& out, const Settings& settings,
+                               std::string_view prepared) {
   // One column less than a wrapped row: the first row's own prefix blank fills it.
   const std::size_t column = CommentColumn(settings);
   out.WriteText(kBlanks.substr(0, column == 0 ? 0 : column - 1));

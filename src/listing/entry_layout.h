@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "listing/description.h"
 #include "platform/text_file.h"
 
 namespace orbilex {
-
-// The description as written: free-download marks taken off (EXTRACTFREEDOWN), trimmed, in
-// capitals (CAPS).
-std::string PrepareDescription(const Settings& settings, std::string_view description);
 
 // The prepared description as rows wrapped at blanks, from the current position of the line.
 void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared);
@@ -22,5 +19,11 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 
 // A continuation line of the description of the file listed above.
 void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description);
+
+// The same two from a description already prepared (PrepareDescription).
+void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_view name,
+                        std::uint64_t size, std::string_view prepared);
+void WritePreparedContinuation(OutputFile& out, const Settings& settings,
+                               std::string_view prepared);
 
 }  // namespace orbilex

@@ -8,8 +8,8 @@
 #include "check_support.h"
 #include "config/settings.h"
 #include "fuzz_checks.h"
-#include "listing/area_index.h"
-#include "listing/area_scan.h"
+#include "listing/allfiles_listing.h"
+#include "listing/area_listing.h"
 #include "listing/entry_layout.h"
 #include "platform/dir_index.h"
 #include "support/fake_run.h"
@@ -467,9 +467,10 @@ std::string CheckListing(std::string_view bytes) {
     const int status = RunUntilExit([&] {
       out.CreateEmpty(kListingPath);
       REQUIRE(out.OpenForAppending(kListingPath) == 0, "the listing cannot be opened");
-      if (board.settings.BuildAreaIndex) WriteAreaIndex(out, board.settings, areas);
+      AllFilesListing listing(out, board.settings, areas);
+      listing.Index(areas);
       for (int k = 1; k <= areas.AreaCount(); ++k) {
-        WriteAreaListing(dos, out, board.settings, areas, k);
+        WriteAreaListing(dos, listing, board.settings, areas, k);
       }
       out.CloseFile();
       dos.console().WriteLineEnd();

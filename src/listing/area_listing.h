@@ -1,0 +1,17 @@
+#pragma once
+
+#include "areas/area_table.h"
+#include "config/settings.h"
+#include "listing/area_model.h"
+#include "listing/listing_sink.h"
+
+namespace orbilex {
+
+class Dos;
+
+// Area k, read once and handed to every output, with the console's progress line and count.
+// Gives what the area listed.
+AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& settings,
+                            const AreaTable& areas, int k);
+
+}  // namespace orbilex
