@@ -110,7 +110,8 @@ void RunOrbilex(Dos& dos) {
   Line(console,
        settings.Colors ? "OK! A full color allfiles !!!" : "OK! No colors in the ALLFILES...");
 
-  OutputFile out(dos);
+  dos.CheckBreak();
+  OutputFile out(dos);  // the first output created: its rename is the commit point
   AllFilesListing listing(out, settings, areas);
   ListingSinks outputs;
   outputs.Add(listing);
@@ -118,9 +119,15 @@ void RunOrbilex(Dos& dos) {
 
   CreateListing(dos, out, outputs, settings);
   outputs.Index(areas);
-  for (int k = 1; k <= areas.AreaCount(); ++k) WriteAreaListing(dos, outputs, settings, areas, k);
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    dos.CheckBreak();
+    WriteAreaListing(dos, outputs, settings, areas, k);
+  }
   outputs.EndRun();
   out.CloseFile();
+  dos.CheckBreak();
+  // From here on the run has succeeded: nothing after the listing's rename changes the status.
+  dos.outputs().Commit();
 
   ClosingMessage(console);
   dos.EndRun(0);

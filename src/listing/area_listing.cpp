@@ -37,6 +37,7 @@ AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& sett
   outputs.BeginArea(scan.area());
   std::size_t spinner = 0;
   while (!scan.AtEnd()) {
+    dos.CheckBreak();
     console.PutScreenChar(spinner_column, kSpinnerChars[spinner]);
     spinner = (spinner + 1) % kSpinnerChars.size();
     const ScanLine line = scan.ReadLine();

@@ -19,13 +19,11 @@ Console::Console(Dos& dos, Host& host)
   colours_ = terminal_ && !(no_color && !no_color->empty());
 }
 
-void Console::CheckBreak() {
-  if (host_.BreakRequested()) dos_.EndRun(dos::kBreak);
-}
-
 void Console::Emit(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (host_.ConsoleWrite(bytes) != HostError::kNone) dos_.ConsoleFailed();
+  if (const HostError error = host_.ConsoleWrite(bytes); error != HostError::kNone) {
+    dos_.ConsoleFailed(error);
+  }
 }
 
 void Console::EmitSgr(std::string_view parameters) {
@@ -37,7 +35,6 @@ void Console::EmitSgr(std::string_view parameters) {
 }
 
 void Console::WriteText(std::string_view text) {
-  CheckBreak();
   if (text.empty()) return;
   if (column_ > line_.size()) line_.resize(column_, kBlank);
   line_.replace(column_, std::min(text.size(), line_.size() - column_), text);
@@ -50,7 +47,6 @@ void Console::WriteChar(char c) { WriteText(std::string_view(&c, 1)); }
 void Console::WriteNumber(std::int64_t n) { WriteText(DecimalText(n)); }
 
 void Console::WriteLineEnd() {
-  CheckBreak();
   if (terminal_) {
     Emit("\n");
   } else {
@@ -62,14 +58,12 @@ void Console::WriteLineEnd() {
 }
 
 void Console::ClearScreen() {
-  CheckBreak();
   if (terminal_) Emit("\x1b[2J\x1b[H");
   line_.clear();
   column_ = 0;
 }
 
 void Console::SetTextColor(int c) {
-  CheckBreak();
   foreground_ = c % 16;
   blink_ = c >= 16;
   std::string sgr = "22;25;";
@@ -81,13 +75,11 @@ void Console::SetTextColor(int c) {
 }
 
 void Console::HighIntensity() {
-  CheckBreak();
   foreground_ |= 8;
   EmitSgr("1");
 }
 
 void Console::LowIntensity() {
-  CheckBreak();
   foreground_ &= 7;
   EmitSgr("22");
 }
@@ -103,9 +95,6 @@ void Console::MoveCursor(int column) {
 }
 
 void Console::PutScreenChar(int column, char ch) {
-  // The spinner turns once per list line, also when redirected: a break takes effect here
-  // instead of waiting for the end of a long list.
-  CheckBreak();
   if (!terminal_ || CursorColumn() != column) return;
   const std::uint64_t now = host_.MonotonicMillis();
   if (spinner_drawn_ && now - last_spinner_ms_ < kSpinnerIntervalMs) return;

@@ -44,7 +44,6 @@ class Console {
  private:
   void Emit(std::string_view bytes);
   void EmitSgr(std::string_view parameters);
-  void CheckBreak();
 
   Dos& dos_;
   Host& host_;

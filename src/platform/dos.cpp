@@ -137,13 +137,17 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
   return found;
 }
 
+void Dos::CheckBreak() {
+  if (!outputs_.Committed() && host_.BreakRequested()) EndRun(dos::kBreak);
+}
+
 void Dos::EndRun(int status) {
   if (!ending_) {
     ending_ = true;
-    if (pending_output_ != nullptr) pending_output_->Abandon();
+    outputs_.Discard();
     console_.FinishAtExit();
   }
-  host_.Exit(status);
+  host_.Exit(outputs_.Committed() ? 0 : status);
   std::abort();  // Exit does not return
 }
 
@@ -156,12 +160,13 @@ void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
   EndRun(number);
 }
 
-void Dos::ConsoleFailed() {
+void Dos::ConsoleFailed(HostError error) {
+  if (error == HostError::kInterrupted && host_.BreakRequested()) EndRun(dos::kBreak);
   if (!ending_) {
     ending_ = true;
-    if (pending_output_ != nullptr) pending_output_->Abandon();
+    outputs_.Discard();
   }
-  host_.Exit(dos::kWriteFault);
+  host_.Exit(outputs_.Committed() ? 0 : dos::kWriteFault);
   std::abort();  // Exit does not return
 }
 

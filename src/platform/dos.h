@@ -10,6 +10,7 @@
 #include "platform/dir_index.h"
 #include "platform/dos_codes.h"
 #include "platform/host.h"
+#include "platform/output_commit.h"
 #include "platform/text_file.h"
 
 namespace orbilex {
@@ -32,6 +33,8 @@ class Dos {
 
   Host& host() { return host_; }
   Console& console() { return console_; }
+  // The run's outputs, put in place together at its end.
+  OutputCommit& outputs() { return outputs_; }
 
   // Command-line words after the program's name, counted from 1.
   int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
@@ -48,15 +51,18 @@ class Dos {
   // The first plain file in directory that name (a pattern with "?" and "*") matches.
   FoundFile FindFile(std::string_view directory, std::string_view name);
 
-  // Ends the run: the console line is finished, an unfinished listing is dropped.
+  // Ends the run with 255 when a break has been asked for and the outputs are not yet in place.
+  // Polled where the run can stop cleanly: between its steps and once per list line.
+  void CheckBreak();
+
+  // Ends the run: the console line is finished, unfinished outputs are dropped. Once the
+  // listing is in place the status is 0 whatever ends the run.
   [[noreturn]] void EndRun(int status);
   // The fatal stop of a failed file operation: one console line naming the number and the file.
   [[noreturn]] void FatalStop(int number, std::string_view what, std::string_view name);
-  // A console write failed: nothing more can be said, so the run ends quietly.
-  [[noreturn]] void ConsoleFailed();
-
-  // The listing under construction, dropped if the run ends before it is closed.
-  void SetPendingOutput(OutputFile* output) { pending_output_ = output; }
+  // A console write failed: nothing more can be said, so the run ends quietly, with 101, or
+  // with 255 when a break cut short a write that was blocked.
+  [[noreturn]] void ConsoleFailed(HostError error);
 
  private:
   // The index of host_dir, read once and kept until another directory is asked for.
@@ -71,7 +77,7 @@ class Dos {
   std::string last_search_dir_;  // the DOS directory of the last search, and its host path
   std::string last_search_host_dir_;
   int last_search_status_ = 0;
-  OutputFile* pending_output_ = nullptr;
+  OutputCommit outputs_{*this};
   bool ending_ = false;
 };
 

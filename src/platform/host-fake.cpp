@@ -147,6 +147,7 @@ HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t lengt
   if (const HostError e = Fault(Op::kWrite); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
+  Note("write", h->second.path);
   std::string& contents = nodes_[h->second.path].contents;
   contents.resize(static_cast<std::size_t>(h->second.position));
   contents.append(data, length);
@@ -165,8 +166,40 @@ HostError FakeHost::Truncate(FileHandle handle, std::uint64_t length) {
 
 HostError FakeHost::Close(FileHandle handle) {
   const HostError e = Fault(Op::kClose);
+  if (const auto h = handles_.find(handle); h != handles_.end()) Note("close", h->second.path);
   handles_.erase(handle);
   return e;
+}
+
+HostError FakeHost::Sync(FileHandle handle) {
+  if (const HostError e = Fault(Op::kSync); e != HostError::kNone) return e;
+  const auto h = handles_.find(handle);
+  if (h == handles_.end()) return HostError::kOther;
+  Note("sync", h->second.path);
+  return HostError::kNone;
+}
+
+HostError FakeHost::SyncDirectory(const std::string& path) {
+  if (const HostError e = Fault(Op::kSyncDirectory); e != HostError::kNone) return e;
+  Node* node = nullptr;
+  if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
+  if (node->kind != EntryKind::kDirectory) return HostError::kNotDirectory;
+  Note("sync-directory", Normalize(path));
+  return HostError::kNone;
+}
+
+void FakeHost::AddLink(const std::string& path, const std::string& target) {
+  links_[Normalize(path)] = Normalize(target);
+}
+
+std::string FakeHost::FinalPath(const std::string& path) {
+  std::string current = Normalize(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    const auto it = links_.find(current);
+    if (it == links_.end()) break;
+    current = it->second;
+  }
+  return current;
 }
 
 HostError FakeHost::Replace(const std::string& from, const std::string& to) {
@@ -180,6 +213,7 @@ HostError FakeHost::Replace(const std::string& from, const std::string& to) {
   Node moved = std::move(it->second);
   nodes_.erase(it);
   nodes_[Normalize(to)] = std::move(moved);
+  Note("rename", Normalize(from) + " " + Normalize(to));
   return HostError::kNone;
 }
 

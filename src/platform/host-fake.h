@@ -28,6 +28,8 @@ class FakeHost final : public Host {
     kWrite,
     kTruncate,
     kClose,
+    kSync,
+    kSyncDirectory,
     kReplace,
     kStat,
     kListDirectory,
@@ -55,6 +57,11 @@ class FakeHost final : public Host {
   // The nth call of op from now on (counting from 1) fails with error.
   void FailOn(Op op, int nth, HostError error);
   int Calls(Op op) const;
+  // The writes, syncs, closes, renames and directory syncs so far, in order, each as
+  // "<operation> <path>", for checking the order in which outputs are put in place.
+  const std::vector<std::string>& Journal() const { return journal_; }
+  // A symbolic link at path to target (absolute); only FinalPath follows it.
+  void AddLink(const std::string& path, const std::string& target);
 
   const std::string& console() const { return console_; }
   std::size_t OpenHandles() const { return handles_.size(); }
@@ -65,6 +72,9 @@ class FakeHost final : public Host {
   HostError Write(FileHandle handle, const char* data, std::size_t length) override;
   HostError Truncate(FileHandle handle, std::uint64_t length) override;
   HostError Close(FileHandle handle) override;
+  HostError Sync(FileHandle handle) override;
+  HostError SyncDirectory(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
   HostError Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
   PathInfo Stat(const std::string& path) override;
@@ -96,7 +106,13 @@ class FakeHost final : public Host {
   // The node at path with every directory on the way checked, or the error of the walk.
   HostError Walk(const std::string& path, Node*& node);
 
+  void Note(const char* operation, const std::string& path) {
+    journal_.push_back(std::string(operation) + " " + path);
+  }
+
   std::map<std::string, Node> nodes_;
+  std::map<std::string, std::string> links_;
+  std::vector<std::string> journal_;
   std::set<std::string> read_only_;
   std::map<std::string, std::string> environment_;
   std::map<FileHandle, Handle> handles_;

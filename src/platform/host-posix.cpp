@@ -155,6 +155,40 @@ class PosixHost final : public Host {
     return close(handle) == 0 ? HostError::kNone : FromErrno(errno);
   }
 
+  HostError Sync(FileHandle handle) override {
+    while (fsync(handle) != 0) {
+      if (errno != EINTR || g_break) return FromErrno(errno);
+    }
+    return HostError::kNone;
+  }
+
+  HostError SyncDirectory(const std::string& path) override {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FromErrno(errno);
+    const HostError error = Sync(fd);
+    close(fd);
+    return error;
+  }
+
+  std::string FinalPath(const std::string& path) override {
+    constexpr int kMostLinks = 40;  // as the kernel allows in one path
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+      struct stat st {};
+      if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+      std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+      const ssize_t n = readlink(current.c_str(), target.data(), target.size());
+      if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+      target.resize(static_cast<std::size_t>(n));
+      if (target[0] != '/') {
+        const auto slash = current.find_last_of('/');
+        if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+      }
+      current = std::move(target);
+    }
+    return current;
+  }
+
   HostError Replace(const std::string& from, const std::string& to) override {
     struct stat old {};
     if (stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {

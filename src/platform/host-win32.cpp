@@ -198,6 +198,15 @@ class Win32Host final : public Host {
     return CloseHandle(h) ? HostError::kNone : LastError();
   }
 
+  HostError Sync(FileHandle handle) override {
+    return FlushFileBuffers(Handle(handle)) ? HostError::kNone : LastError();
+  }
+
+  // The renames are written through (MOVEFILE_WRITE_THROUGH); a directory has nothing to sync.
+  HostError SyncDirectory(const std::string&) override { return HostError::kNone; }
+
+  std::string FinalPath(const std::string& path) override { return path; }
+
   HostError Replace(const std::string& from, const std::string& to) override {
     const std::wstring source = ApiPath(from);
     std::wstring target = ApiPath(to);

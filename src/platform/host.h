@@ -62,6 +62,14 @@ class Host {
   // Cuts the file to length; writing goes on at its new end.
   virtual HostError Truncate(FileHandle handle, std::uint64_t length) = 0;
   virtual HostError Close(FileHandle handle) = 0;
+  // Makes what was written to the file durable: it is on the disk once this returns.
+  virtual HostError Sync(FileHandle handle) = 0;
+  // Makes the renames done in the directory durable, where the host can; some network file
+  // systems refuse it.
+  virtual HostError SyncDirectory(const std::string& path) = 0;
+  // The file that writing to path finally reaches: a symbolic link followed to its target (also
+  // one that does not exist yet), path itself when it is no link.
+  virtual std::string FinalPath(const std::string& path) = 0;
   // Puts from in the place of to in one step; an existing to's permissions, owner and group
   // pass to the file that replaces it.
   virtual HostError Replace(const std::string& from, const std::string& to) = 0;

@@ -165,6 +165,8 @@ void OutputFile::CreateEmpty(std::string_view name) {
   name_ = std::string(name);
   int status = dos_.ResolvePath(name, target_path_);
   if (status == 0) {
+    // A listing that is a symbolic link stays one: its target is what gets replaced.
+    target_path_ = dos_.host().FinalPath(target_path_);
     const HostError error = dos_.host().CreateTemp(ParentOf(target_path_), handle_, temp_path_);
     status = error == HostError::kNone ? 0 : DosCodeForOpen(error);
     // The parent directory was found, so a file that cannot be made there is no missing file.
@@ -178,7 +180,7 @@ void OutputFile::CreateEmpty(std::string_view name) {
   used_ = 0;
   tail_.clear();
   flushed_ = 0;
-  dos_.SetPendingOutput(this);
+  dos_.outputs().Register(*this);
 }
 
 int OutputFile::OpenForAppending(std::string_view name) {
@@ -267,30 +269,38 @@ void OutputFile::WriteLineEnd() { WriteText("\r\n"); }
 void OutputFile::CloseFile() {
   Require(state_ == State::kAppending);
   Flush();
+  state_ = State::kWritten;
+}
+
+void OutputFile::SyncToDisk() {
+  Require(state_ != State::kClosed);
+  if (handle_ < 0) return;  // synced already
+  Flush();
+  if (dos_.host().Sync(handle_) != HostError::kNone) {
+    dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
+  }
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
+  if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+}
+
+bool OutputFile::PutInPlace() {
+  Require(state_ != State::kClosed && handle_ < 0);
   state_ = State::kClosed;
-  if (closed != HostError::kNone) {
-    dos_.host().Remove(temp_path_);
-    dos_.SetPendingOutput(nullptr);
-    dos_.FatalStop(dos::kWriteFault, "write failed", name_);
-  }
-  if (dos_.host().Replace(temp_path_, target_path_) != HostError::kNone) {
-    dos_.host().Remove(temp_path_);
-    dos_.SetPendingOutput(nullptr);
-    dos_.FatalStop(dos::kWriteFault, "cannot replace", name_);
-  }
-  dos_.SetPendingOutput(nullptr);
+  dos_.outputs().Unregister(*this);
+  if (dos_.host().Replace(temp_path_, target_path_) == HostError::kNone) return true;
+  dos_.host().Remove(temp_path_);
+  return false;
 }
 
 void OutputFile::Abandon() {
   if (state_ == State::kClosed) return;
-  dos_.host().Close(handle_);
+  if (handle_ >= 0) dos_.host().Close(handle_);
   dos_.host().Remove(temp_path_);
   handle_ = -1;
   state_ = State::kClosed;
   used_ = 0;
-  dos_.SetPendingOutput(nullptr);
+  dos_.outputs().Unregister(*this);
 }
 
 }  // namespace orbilex

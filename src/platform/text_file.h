@@ -54,9 +54,9 @@ class InputFile {
   std::string gathered_;  // a line that runs past the end of the buffer
 };
 
-// The listing being written. It is built in a temporary file beside its final name and put in
-// its place only when closed, so a run that stops early leaves an earlier listing untouched.
-// Writes go through a large buffer; every write is of fatal use.
+// An output of the run, the listing first. It is built in a temporary file beside its final
+// name and put in its place by the run's OutputCommit, so a run that stops early leaves an
+// earlier file untouched. Writes go through a large buffer; every write is of fatal use.
 class OutputFile {
  public:
   explicit OutputFile(Dos& dos);
@@ -64,7 +64,8 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Starts the listing empty. Fatal use: a failure stops the run with the DOS code.
+  // Starts the file empty and registers it for the commit. Fatal use: a failure stops the run
+  // with the DOS code.
   void CreateEmpty(std::string_view name);
   // Opens the created listing for appending: a byte 0x1A among its last 128 bytes cuts it at the
   // first such byte. 5 when an existing file of that name cannot be replaced.
@@ -77,15 +78,24 @@ class OutputFile {
   // Raw bytes, allowed as soon as the file is created (the banner copy).
   void WriteBytes(std::string_view bytes);
 
-  // Writes out the buffer and puts the listing in place under its name.
+  // Writes out the buffer: the file is complete and waits for the commit.
   void CloseFile();
-  // Drops the temporary file; the earlier listing stays. Used when the run ends early.
+  // Drops the temporary file; the earlier file stays. Used when the run ends early.
   void Abandon();
+
+  // The steps of the commit (OutputCommit). Writes out what is left, syncs and closes the
+  // temporary file; a failure is the fatal stop 101.
+  void SyncToDisk();
+  // Renames the temporary file over the target; false, with the temporary file removed, when
+  // that fails.
+  bool PutInPlace();
+  // Where the file goes: the host path of its name, a symbolic link followed to its target.
+  const std::string& target_path() const { return target_path_; }
 
   const std::string& name() const { return name_; }
 
  private:
-  enum class State { kClosed, kCreated, kAppending };
+  enum class State { kClosed, kCreated, kAppending, kWritten };
   void Require(bool allowed);
   void Flush();
   void CutAtEndOfFileMark();

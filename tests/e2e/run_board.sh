@@ -15,6 +15,8 @@
 #   expected/console.txt  the redirected console transcript, memory and disk figures masked
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
+#   check.sh          optional; run in the copy after the run, fails the board when it fails
+#                     (what a byte comparison cannot see: a link that must stay a link)
 # No temporary listing (".orbilex-*") may be left anywhere in the copy.
 # ORBILEX_EMULATOR, when set, is the command that runs the binary (wine for orbilex.exe); the
 # environment's paths are then given as that system sees them (Wine's drive Z: is "/").
@@ -110,6 +112,9 @@ if [ -f "$board/expected/absent" ]; then
   while IFS= read -r f; do
     [ -n "$f" ] && [ -e "$work/board/$f" ] && fail "$f exists"
   done < "$board/expected/absent"
+fi
+if [ -f "$board/check.sh" ]; then
+  (cd "$work/board" && bash "$board/check.sh") || fail "check.sh failed"
 fi
 leftover=$(find "$work/board" -name '.orbilex-*' | head -3)
 [ -n "$leftover" ] && fail "temporary listing left behind: $leftover"

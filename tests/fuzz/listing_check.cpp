@@ -473,6 +473,7 @@ std::string CheckListing(std::string_view bytes) {
         WriteAreaListing(dos, listing, board.settings, areas, k);
       }
       out.CloseFile();
+      dos.outputs().Commit();
       dos.console().WriteLineEnd();
     });
     REQUIRE(status == kReturned,

@@ -60,22 +60,28 @@ TEST(ConsoleTest, NoColorKeepsColourSequencesOff) {
   EXPECT_EQ(fake.host.console(), "plain");
 }
 
-TEST(ConsoleTest, ABreakEndsTheRunAtTheNextWrite) {
+// A break is polled by the run between its steps and once per list line, never by a console
+// write, so the closing message after the listing is in place is never cut short.
+TEST(ConsoleTest, ABreakIsNotTakenAtAConsoleWrite) {
   FakeSystem fake;
   Console& c = fake.dos.console();
-  c.WriteText("first");
-  c.WriteLineEnd();
   fake.host.BreakAfterConsoleWrites(0);
   fake.host.ConsoleWrite("");
-  EXPECT_EQ(RunUntilExit([&] { c.WriteText("second"); }), 255);
+  c.WriteText("first");
+  c.WriteLineEnd();
+  c.PutScreenChar(1, '|');
   EXPECT_EQ(fake.host.console(), "first\n");
+  EXPECT_EQ(RunUntilExit([&] { fake.dos.CheckBreak(); }), 255);
 }
 
-TEST(ConsoleTest, ABreakTakesEffectAtTheSpinnerToo) {
+TEST(ConsoleTest, ABreakDuringABlockedWriteEndsTheRunWith255) {
   FakeSystem fake;
   fake.host.BreakAfterConsoleWrites(0);
   fake.host.ConsoleWrite("");
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.console().PutScreenChar(1, '|'); }), 255);
+  fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kInterrupted);
+  Console& c = fake.dos.console();
+  c.WriteText("lost");
+  EXPECT_EQ(RunUntilExit([&] { c.WriteLineEnd(); }), 255);
 }
 
 TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {

@@ -300,6 +300,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
     out.WriteText("listing");
     out.WriteLineEnd();
     out.CloseFile();
+    dos.outputs().Commit();
     EXPECT_EQ(Content(Host("ALLFILES.BBS")), "listing\r\n");
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"ALLFILES.BBS", "Sub"}));
     DeleteFileW(Wide(L"ALLFILES.BBS").c_str());

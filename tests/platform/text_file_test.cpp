@@ -131,6 +131,7 @@ TEST_F(OutputFileTest, TheListingReplacesTheEarlierOneOnlyWhenClosed) {
   out.WriteNumber(-42);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   out.CloseFile();
+  fake.dos.outputs().Commit();
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new\r\n-42");
   EXPECT_TRUE(Temporaries().empty());
 }
@@ -141,6 +142,7 @@ TEST_F(OutputFileTest, AnotherLetterCaseReplacesTheExistingName) {
   ASSERT_EQ(out.OpenForAppending("/OUT/allfiles.bbs"), 0);
   out.WriteText("new");
   out.CloseFile();
+  fake.dos.outputs().Commit();
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new");
   EXPECT_FALSE(fake.host.Exists("/out/allfiles.bbs"));
 }
@@ -165,6 +167,7 @@ TEST_F(OutputFileTest, ACtrlZAmongTheLast128BytesCutsTheBanner) {
     ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("X");
     out.CloseFile();
+    fake.dos.outputs().Commit();
     EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), c.listing);
   }
 }
@@ -178,6 +181,7 @@ TEST_F(OutputFileTest, ACtrlZInABannerLargerThanTheBufferIsCutOnDisk) {
   ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText("X");
   out.CloseFile();
+  fake.dos.outputs().Commit();
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), std::string(3 << 20, 'b') + "X");
 }
 
@@ -215,7 +219,8 @@ TEST_F(OutputFileTest, CreateEmptyFailingIsAFatalStopWithItsCode) {
 }
 
 TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
-  for (FakeHost::Op op : {FakeHost::Op::kWrite, FakeHost::Op::kClose, FakeHost::Op::kReplace}) {
+  for (FakeHost::Op op :
+       {FakeHost::Op::kWrite, FakeHost::Op::kSync, FakeHost::Op::kClose, FakeHost::Op::kReplace}) {
     FakeSystem local;
     local.host.AddFile("/out/ALLFILES.BBS", "earlier listing");
     OutputFile out(local.dos);
@@ -223,7 +228,11 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
     ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("new");
     local.host.FailOn(op, 1, HostError::kNoSpace);
-    EXPECT_EQ(RunUntilExit([&] { out.CloseFile(); }), 101);
+    EXPECT_EQ(RunUntilExit([&] {
+                out.CloseFile();
+                local.dos.outputs().Commit();
+              }),
+              101);
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
   }

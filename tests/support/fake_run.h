@@ -41,6 +41,7 @@ class ListingUnderTest {
   // Closes the listing and gives its bytes; call once.
   std::string Written() {
     out.CloseFile();
+    system.dos.outputs().Commit();
     return system.host.Contents(kPath);
   }
 

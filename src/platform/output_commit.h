@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+namespace orbilex {
+
+class Dos;
+class OutputFile;
+
+// The files a run writes, put in place together once the run has succeeded.
+//
+// Each output is an OutputFile: CreateEmpty registers it here and builds it in its own temporary
+// file beside its target (beside a symbolic link's target, which it then replaces), so nothing
+// an earlier run left is touched while the run goes on. At the end the driver calls Commit:
+//   1. every output is written out and synced to the disk; a failure is the fatal stop 101,
+//      nothing is renamed and every temporary file is removed;
+//   2. the outputs are renamed over their targets in the order they were created. The first one,
+//      the listing, is the commit point: from its rename on the run counts as done, and nothing
+//      after it makes the exit status nonzero. A later rename that fails gets a console line
+//      naming the file, whose earlier version stays;
+//   3. the directories that received them are synced; a failure there is ignored.
+// A run that ends before Commit (EndRun, a fatal stop, a break) removes every temporary file.
+//
+// Adding an output is one more registration: create it after the listing, write it, CloseFile
+// it before the driver's Commit.
+//
+//   OutputFile extra(dos);
+//   extra.CreateEmpty(name);            // registered, second in line
+//   extra.OpenForAppending(name);
+//   ... writes ...
+//   extra.CloseFile();                  // the driver's Commit then puts it in place
+class OutputCommit {
+ public:
+  explicit OutputCommit(Dos& dos) : dos_(dos) {}
+  OutputCommit(const OutputCommit&) = delete;
+  OutputCommit& operator=(const OutputCommit&) = delete;
+
+  void Register(OutputFile& output);
+  void Unregister(OutputFile& output);
+
+  // Syncs, then renames every registered output, as above. Does not return after a failed sync
+  // or a failed rename of the first output.
+  void Commit();
+  // Removes the temporary files of every registered output; the earlier files stay.
+  void Discard();
+
+  // Whether the commit point has passed in this run.
+  bool Committed() const { return committed_; }
+
+ private:
+  Dos& dos_;
+  std::vector<OutputFile*> outputs_;  // in the order of their renames
+  bool committed_ = false;
+};
+
+}  // namespace orbilex
