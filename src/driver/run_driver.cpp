@@ -11,6 +11,7 @@
 #include "listing/area_listing.h"
 #include "listing/listing_sink.h"
 #include "platform/dos.h"
+#include "platform/run_clock.h"
 
 namespace orbilex {
 namespace {
@@ -99,6 +100,7 @@ void ClosingMessage(Console& console) {
 }  // namespace
 
 void RunOrbilex(Dos& dos) {
+  const std::int64_t started = RunStartTime(dos.host());
   StartUpReport(dos);
 
   Settings settings;
@@ -115,7 +117,8 @@ void RunOrbilex(Dos& dos) {
   AllFilesListing listing(out, settings, areas);
   ListingSinks outputs;
   outputs.Add(listing);
-  outputs.BeginRun(RunInfo{.generator = kTitle, .footer = kFooter});
+  outputs.BeginRun(RunInfo{
+      .generator = "orbilex", .version = ORBILEX_VERSION, .footer = kFooter, .started = started});
 
   CreateListing(dos, out, outputs, settings);
   outputs.Index(areas);

@@ -57,6 +57,7 @@ ScanLine AreaScan::ReadLine() {
   result.kind = ScanLine::Kind::kEntry;
   result.file.name = found_.name;
   result.file.size = found_.size;
+  result.file.modified = found_.modified;
   result.file.description = PrepareDescription(settings_, description, prepared_);
   result.file.free_download = HasFreeDownloadMark(description);
   return result;

@@ -7,12 +7,19 @@
 namespace orbilex {
 namespace {
 
-// The length of the free-download mark that begins description, or 0.
+// The length of the free-download mark that begins description, or 0: its first three
+// characters without blanks around them are "/T" or "/B", or "/TB" or "/BT", in any case.
+// Asked for every listed file, so it makes no copies.
 std::size_t FreeDownloadMarkLength(std::string_view description) {
-  const std::string mark = Trim(UpperStr(description.substr(0, 3)));
-  if (mark == "/T" || mark == "/B") return 2;
-  if (mark == "/TB" || mark == "/BT") return 3;
-  return 0;
+  std::string_view head = description.substr(0, 3);
+  while (!head.empty() && head.front() == kBlank) head.remove_prefix(1);
+  while (!head.empty() && head.back() == kBlank) head.remove_suffix(1);
+  if (head.size() < 2 || head[0] != '/') return 0;
+  const char first = UpperChar(head[1]);
+  if (first != 'T' && first != 'B') return 0;
+  if (head.size() == 2) return 2;
+  const char second = UpperChar(head[2]);
+  return (first == 'T' && second == 'B') || (first == 'B' && second == 'T') ? 3 : 0;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace orbilex {
 
 // What every output of a run knows about the run itself.
 struct RunInfo {
-  std::string_view generator;  // the program's name and version
+  std::string_view generator;  // the program's name
+  std::string_view version;
   std::string_view footer;     // the line that ends the listing
   std::int64_t started = 0;    // the run's "now", seconds since 1970-01-01 UTC
 };

@@ -123,17 +123,18 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
   }
   const DirIndex::Entry* entry = index->FindFile(name);
   if (entry == nullptr) return found;
-  std::uint64_t size = 0;
+  // Size and time come from the directory read where it gave them, else from one stat.
   if (entry->size) {
-    size = *entry->size;
+    found.size = *entry->size;
+    found.modified = entry->modified;
   } else {
     const PathInfo info = host_.Stat(JoinHost(last_search_host_dir_, entry->name));
     if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return found;
-    size = info.size;
+    found.size = info.size;
+    found.modified = info.modified;
   }
   found.status = 0;
   found.name = entry->name;
-  found.size = size;
   return found;
 }
 

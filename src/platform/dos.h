@@ -20,6 +20,7 @@ struct FoundFile {
   int status = dos::kFileNotFound;  // 0 when found
   std::string name;                 // as the directory stores it
   std::uint64_t size = 0;
+  std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
 
 // The DOS services the program is written against, built once over any host: DOS paths with

@@ -52,6 +52,10 @@ void FakeHost::AddOther(const std::string& path) {
 
 void FakeHost::SetReadOnly(const std::string& path) { read_only_.insert(Normalize(path)); }
 
+void FakeHost::SetModified(const std::string& path, std::int64_t seconds) {
+  nodes_.at(Normalize(path)).modified = seconds;
+}
+
 bool FakeHost::Exists(const std::string& path) const { return nodes_.count(Normalize(path)) > 0; }
 
 std::string FakeHost::Contents(const std::string& path) const {
@@ -229,7 +233,7 @@ PathInfo FakeHost::Stat(const std::string& path) {
   }
   if (node->kind == EntryKind::kOther) return {HostError::kLoop, EntryKind::kMissing, 0};
   const std::uint64_t size = node->size ? *node->size : node->contents.size();
-  return {HostError::kNone, node->kind, size};
+  return {HostError::kNone, node->kind, size, node->modified};
 }
 
 bool FakeHost::Writable(const std::string& path) { return read_only_.count(Normalize(path)) == 0; }

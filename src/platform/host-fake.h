@@ -44,6 +44,9 @@ class FakeHost final : public Host {
   void AddSizedFile(const std::string& path, std::uint64_t size);  // a size without contents
   void AddOther(const std::string& path);                          // a FIFO, device or bad link
   void SetReadOnly(const std::string& path);
+  // The time of the last write of an existing entry, in seconds since 1970 (0 until set).
+  void SetModified(const std::string& path, std::int64_t seconds);
+  void SetWallClock(std::int64_t seconds) { wall_clock_ = seconds; }
   bool Exists(const std::string& path) const;
   std::string Contents(const std::string& path) const;
   std::vector<std::string> Names(const std::string& directory) const;
@@ -87,6 +90,7 @@ class FakeHost final : public Host {
   bool ConsoleIsTerminal() override { return terminal_; }
   HostError ConsoleWrite(std::string_view bytes) override;
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
+  std::int64_t WallClock() override { return wall_clock_; }
   bool BreakRequested() override { return break_requested_; }
   [[noreturn]] void Exit(int status) override;
 
@@ -95,6 +99,7 @@ class FakeHost final : public Host {
     EntryKind kind = EntryKind::kRegular;
     std::string contents;
     std::optional<std::uint64_t> size;  // set for files that hold no contents
+    std::int64_t modified = 0;
   };
   struct Handle {
     std::string path;
@@ -128,6 +133,7 @@ class FakeHost final : public Host {
   std::int64_t free_disk_ = 50'000'000;
   std::int64_t free_memory_ = 8'000'000;
   std::uint64_t clock_ms_ = 0;
+  std::int64_t wall_clock_ = 1'800'000'000;
 };
 
 }  // namespace orbilex

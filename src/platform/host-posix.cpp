@@ -211,7 +211,8 @@ class PosixHost final : public Host {
     const int failed =
         in_listed ? fstatat(listed_fd_, path.c_str() + slash + 1, &st, 0) : stat(path.c_str(), &st);
     if (failed != 0) return {FromErrno(errno), EntryKind::kMissing, 0};
-    return {HostError::kNone, KindOf(st.st_mode), static_cast<std::uint64_t>(st.st_size)};
+    return {HostError::kNone, KindOf(st.st_mode), static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtime)};
   }
 
   bool Writable(const std::string& path) override { return access(path.c_str(), W_OK) == 0; }
@@ -233,6 +234,7 @@ class PosixHost final : public Host {
         if (fstatat(dir_fd, e->d_name, &st, 0) == 0) {
           entry.kind = KindOf(st.st_mode);
           entry.size = static_cast<std::uint64_t>(st.st_size);
+          entry.modified = static_cast<std::int64_t>(st.st_mtime);
         } else {
           entry.kind = EntryKind::kOther;  // a dangling or looping link
         }
@@ -292,6 +294,8 @@ class PosixHost final : public Host {
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
            static_cast<std::uint64_t>(ts.tv_nsec / 1000000);
   }
+
+  std::int64_t WallClock() override { return static_cast<std::int64_t>(std::time(nullptr)); }
 
   bool BreakRequested() override { return g_break != 0; }
 

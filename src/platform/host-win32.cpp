@@ -86,6 +86,15 @@ std::uint64_t SizeOf(DWORD high, DWORD low) {
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
+// A file time (100 ns steps since 1601) in seconds since 1970, rounded down.
+std::int64_t UnixSeconds(const FILETIME& time) {
+  constexpr std::int64_t kStepsPerSecond = 10'000'000;
+  constexpr std::int64_t kEpochSteps = 116'444'736'000'000'000;  // 1601 to 1970
+  const auto steps = static_cast<std::int64_t>(SizeOf(time.dwHighDateTime, time.dwLowDateTime));
+  const std::int64_t since = steps - kEpochSteps;
+  return since >= 0 ? since / kStepsPerSecond : -((-since + kStepsPerSecond - 1) / kStepsPerSecond);
+}
+
 // Paths past the classic length limit need the long form, which takes full paths only.
 std::wstring ApiPath(const std::string& host_path) {
   std::wstring path = WidePath(host_path);
@@ -101,12 +110,13 @@ std::wstring ApiPath(const std::string& host_path) {
 }
 
 // What a handle names; false when it is no file of a disk (a device, a pipe).
-bool KindOfHandle(HANDLE h, EntryKind& kind, std::uint64_t& size) {
+bool KindOfHandle(HANDLE h, PathInfo& path) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) return false;
-  kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::kDirectory
-                                                            : EntryKind::kRegular;
-  size = SizeOf(info.nFileSizeHigh, info.nFileSizeLow);
+  path.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::kDirectory
+                                                                 : EntryKind::kRegular;
+  path.size = SizeOf(info.nFileSizeHigh, info.nFileSizeLow);
+  path.modified = UnixSeconds(info.ftLastWriteTime);
   return true;
 }
 
@@ -276,12 +286,16 @@ class Win32Host final : public Host {
       if (link) {
         const PathInfo target = StatWide(dir + data.cFileName);
         entry.kind = target.error == HostError::kNone ? target.kind : EntryKind::kOther;
-        if (entry.kind == EntryKind::kRegular) entry.size = target.size;
+        if (entry.kind == EntryKind::kRegular) {
+          entry.size = target.size;
+          entry.modified = target.modified;
+        }
       } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         entry.kind = EntryKind::kDirectory;
       } else {
         entry.kind = EntryKind::kRegular;
         entry.size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+        entry.modified = UnixSeconds(data.ftLastWriteTime);
       }
       // Hidden and system files are not there for a directory search.
       if (entry.kind == EntryKind::kRegular &&
@@ -347,6 +361,12 @@ class Win32Host final : public Host {
 
   std::uint64_t MonotonicMillis() override { return GetTickCount64(); }
 
+  std::int64_t WallClock() override {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return UnixSeconds(now);
+  }
+
   bool BreakRequested() override { return g_break; }
 
   [[noreturn]] void Exit(int status) override { ExitProcess(static_cast<UINT>(status)); }
@@ -401,14 +421,15 @@ class Win32Host final : public Host {
       if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         return {HostError::kNone, EntryKind::kDirectory, 0};
       }
-      return {HostError::kNone, EntryKind::kRegular, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)};
+      return {HostError::kNone, EntryKind::kRegular, SizeOf(data.nFileSizeHigh, data.nFileSizeLow),
+              UnixSeconds(data.ftLastWriteTime)};
     }
     // A link: what it leads to counts.
     HANDLE h = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return {LastError(), EntryKind::kMissing, 0};
     PathInfo info{HostError::kNone, EntryKind::kOther, 0};
-    KindOfHandle(h, info.kind, info.size);
+    KindOfHandle(h, info);
     CloseHandle(h);
     return info;
   }

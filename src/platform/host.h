@@ -35,12 +35,14 @@ struct PathInfo {
   HostError error = HostError::kNone;
   EntryKind kind = EntryKind::kMissing;
   std::uint64_t size = 0;
+  std::int64_t modified = 0;  // the last write, in seconds since 1970-01-01 UTC
 };
 
 struct DirEntry {
   std::string name;
   EntryKind kind = EntryKind::kOther;  // after following symbolic links
   std::optional<std::uint64_t> size;   // when the directory read gave it for free
+  std::int64_t modified = 0;           // the last write, given with size
 };
 
 using FileHandle = int;
@@ -92,6 +94,8 @@ class Host {
   virtual bool ConsoleIsTerminal() = 0;
   virtual HostError ConsoleWrite(std::string_view bytes) = 0;
   virtual std::uint64_t MonotonicMillis() = 0;
+  // The wall clock: seconds since 1970-01-01 UTC.
+  virtual std::int64_t WallClock() = 0;
   // True once a break (interrupt, termination or hang-up) has been asked for.
   virtual bool BreakRequested() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;

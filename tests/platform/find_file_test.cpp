@@ -86,6 +86,18 @@ TEST_F(FindFileTest, FullNamesAndLargeSizes) {
   EXPECT_EQ(Find("long-name-of-file.zip").name, "Long-Name-Of-File.zip");
 }
 
+TEST_F(FindFileTest, TheModificationTimeComesWithTheSizeFromOneStat) {
+  fake.host.SetModified("/area/a.zip", 1'766'000'000);
+  fake.host.SetModified("/area/b.zip", -86'400);  // before 1970
+  const int stats_before = fake.host.Calls(FakeHost::Op::kStat);
+  EXPECT_EQ(Find("A.ZIP").modified, 1'766'000'000);
+  EXPECT_EQ(Find("b.zip").modified, -86'400);
+  EXPECT_EQ(Find("README").modified, 0);
+  // The stats of resolving the directory once, then one per file found.
+  const int resolving = 1;
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kStat) - stats_before, resolving + 3);
+}
+
 TEST_F(FindFileTest, TheDirectoryIsReadOncePerArea) {
   for (int i = 0; i < 50; ++i) Find(i % 2 ? "a.zip" : "missing");
   EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), 1);

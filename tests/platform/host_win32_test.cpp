@@ -178,6 +178,25 @@ TEST_F(Win32HostTest, ListingGivesKindsSizesAndCodePage437Names) {
   EXPECT_NE(host_.ListDirectory(Host("A.ZIP"), entries), HostError::kNone);
 }
 
+// The last-write time in seconds since 1970, from the directory read and from a stat alike.
+TEST_F(Win32HostTest, ModificationTimesAndTheWallClock) {
+  MakeFile(L"OLD.ZIP", "old");
+  const std::int64_t when = 1'700'000'000;  // 2023-11-14T22:13:20Z
+  const std::uint64_t steps = (static_cast<std::uint64_t>(when) + 11'644'473'600u) * 10'000'000u;
+  const FILETIME time{static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
+  HANDLE h = CreateFileW(Wide(L"OLD.ZIP").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &time));
+  CloseHandle(h);
+  std::vector<DirEntry> entries;
+  ASSERT_EQ(host_.ListDirectory(dir_, entries), HostError::kNone);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].modified, when);
+  EXPECT_EQ(host_.Stat(Host("OLD.ZIP")).modified, when);
+  EXPECT_GT(host_.WallClock(), when);
+}
+
 TEST_F(Win32HostTest, FailedOpeningsGiveTheHostErrors) {
   MakeFile(L"PLAIN.TXT", "p");
   MakeDirectory(L"DIR");
