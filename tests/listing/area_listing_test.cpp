@@ -120,7 +120,7 @@ TEST_F(AreaListingTest, OneScanFeedsEveryOutputAlike) {
   settings.BuildAreaIndex = true;
 
   const auto run = [&](ListingSink& outputs) {
-    outputs.BeginRun(RunInfo{.generator = "g", .footer = "footer"});
+    outputs.BeginRun(RunInfo{.generator = "g", .version = "1", .footer = "footer", .started = 0});
     outputs.Index(areas);
     for (int k = 1; k <= areas.AreaCount(); ++k) {
       WriteAreaListing(fake.dos, outputs, settings, areas, k);
