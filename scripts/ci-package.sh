@@ -3,9 +3,10 @@
 # Ships orbilex the way a sysop gets it, and checks every step:
 #  1. the manual page renders with groff without a word on standard error, and it names the same
 #     options and configuration keywords as "orbilex --help" and the example configuration;
-#  2. the release build (build/package) is packaged with "cpack -G DEB", installed with dpkg -i, the installed
-#     orbilex answers --version and builds the demo board's listings exactly as the build tree's
-#     binary does, and the package is removed again;
+#  2. the release build (build/package) is packaged with "cpack -G DEB", lintian finds neither an
+#     error nor a warning in it, it is installed with dpkg -i, the installed orbilex answers
+#     --version and builds the demo board's listings exactly as the build tree's binary does, and
+#     the package is removed again;
 #  3. when ansilove is at hand, docs/listing.png is what scripts/render-picture.sh makes now.
 # Needs root or sudo for dpkg. An orbilex package installed before the run is refused, not replaced.
 set -euo pipefail
@@ -21,7 +22,7 @@ fail() {
 
 bash scripts/install-deps.sh
 missing=()
-for p in groff-base dpkg-dev file; do
+for p in groff-base dpkg-dev file lintian; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -102,12 +103,19 @@ echo "== Debian package"
 deb=$(ls "$work"/deb/orbilex_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$work/contents"
-for f in ./usr/bin/orbilex ./usr/share/man/man1/orbilex.1 \
-  ./usr/share/doc/orbilex/ORBILEX-EXAMPLE.CFG ./usr/share/doc/orbilex/board/ORBILEX.CFG \
+for f in ./usr/bin/orbilex ./usr/share/man/man1/orbilex.1.gz ./usr/share/doc/orbilex/copyright \
+  ./usr/share/doc/orbilex/changelog.gz ./usr/share/doc/orbilex/ORBILEX-EXAMPLE.CFG ./usr/share/doc/orbilex/board/ORBILEX.CFG \
   ./usr/share/doc/orbilex/board/COLOR.CFG ./usr/share/doc/orbilex/board/FILES/UTIL/FILES.BBS; do
   grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
 done
-[ "$(dpkg-deb --field "$deb" Maintainer)" = "Orbilex developers" ] || fail "wrong Maintainer field"
+[ "$(dpkg-deb --field "$deb" Maintainer)" = "Orbilex developers <orbilex@example.org>" ] ||
+  fail "wrong Maintainer field"
+changelog_version=$(sed -n '1s/^orbilex (\([^)]*\)).*/\1/p' packaging/deb/changelog)
+[ "orbilex $changelog_version" = "$version" ] ||
+  fail "packaging/deb/changelog's latest entry is $changelog_version, not the project's version"
+# Debian's own checks of the package: an error or a warning fails (informational notes do not).
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $(basename "$deb")"
+echo "lintian: no error, no warning"
 
 if dpkg-query -W -f='${Status}' orbilex 2>/dev/null | grep -q 'install ok installed'; then
   fail "an orbilex package is installed already; remove it first (dpkg -r orbilex)"
@@ -118,7 +126,7 @@ installed=yes
 [ "$(/usr/bin/orbilex --version)" = "$version" ] || fail "the installed orbilex is not $version"
 echo "installed: $(/usr/bin/orbilex --version)"
 if command -v man >/dev/null; then
-  [ "$(man -w orbilex)" = /usr/share/man/man1/orbilex.1 ] || fail "man does not find orbilex(1)"
+  [ "$(man -w orbilex)" = /usr/share/man/man1/orbilex.1.gz ] || fail "man does not find orbilex(1)"
 fi
 
 # The demo board as installed (a dpkg path-exclude may keep the docs out: then as packaged), run in
