@@ -4,31 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "text/text_helpers.h"
+#include "listing/name_lookup.h"
 
 namespace orbilex {
-namespace {
-
-constexpr std::size_t kNameField = 12;  // a list line's name field is columns 1 to 12
-
-// A continuation line holds 12 blanks (not tabs) where a name line holds its name.
-bool IsContinuation(std::string_view line) {
-  return line.size() >= kNameField && line.find_first_not_of(kBlank) >= kNameField;
-}
-
-// The name looked up: the name field up to its first blank. DOS names hold no blank, and the
-// DOS directory search ignored whatever followed the name.
-std::string_view LookupName(std::string_view line) {
-  const std::string_view field = Clip(line, kNameField);
-  return field.substr(0, field.find(kBlank));
-}
-
-// Columns 13 on, trimmed; taken only for the lines that are written.
-std::string_view Description(std::string_view line) {
-  return line.size() > kNameField ? TrimView(line.substr(kNameField)) : std::string_view();
-}
-
-}  // namespace
 
 AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int k)
     : dos_(dos), settings_(settings), list_(dos) {
@@ -41,19 +19,20 @@ int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
 
 ScanLine AreaScan::ReadLine() {
   ScanLine result;
-  const std::string_view line = list_.ReadLineView();
-  if (IsContinuation(line)) {
+  const ListLine line = lines_.Read(list_.ReadLineView());
+  if (line.IsContinuation()) {
     if (!last_lookup_found_) return result;
     result.kind = ScanLine::Kind::kContinuation;
-    result.continuation = PrepareDescription(settings_, Description(line), prepared_);
+    result.continuation = PrepareDescription(settings_, line.DescriptionAfterField(), prepared_);
     return result;
   }
-  found_ = dos_.FindFile(area_.slot->AreaPath, LookupName(line));
+  NamedFile named = LookUpNameLine(dos_, area_.slot->AreaPath, line);
+  found_ = std::move(named.found);
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) return result;
   totals_.bytes += found_.size;
   ++totals_.files;
-  const std::string_view description = Description(line);
+  const std::string_view description = named.description;
   result.kind = ScanLine::Kind::kEntry;
   result.file.name = found_.name;
   result.file.size = found_.size;

@@ -6,6 +6,7 @@
 #include "config/settings.h"
 #include "listing/area_model.h"
 #include "listing/description.h"
+#include "listing/list_line.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 
@@ -51,6 +52,7 @@ class AreaScan {
   const Settings& settings_;
   AreaModel area_;
   InputFile list_;
+  ListLineReader lines_;
   AreaTotals totals_;
   bool last_lookup_found_ = false;  // continuation lines before the first name line belong nowhere
   FoundFile found_;

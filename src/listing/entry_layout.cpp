@@ -13,6 +13,8 @@ namespace {
 // The entry head fills columns 1 to 21: the size text ends there when name and size allow.
 constexpr std::size_t kHeadWidth = 21;
 constexpr std::size_t kMaxGap = 13;
+// A name longer than a DOS name's 12 characters would push the head past its columns.
+constexpr std::size_t kNameWidth = 12;
 // A first row may break at position 58 of the description, so it ends by column 80.
 constexpr std::size_t kFirstBreakLimit = 58;
 constexpr std::size_t kRowEnd = 80;
@@ -63,11 +65,19 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_view name,
                         std::uint64_t size, std::string_view prepared) {
   const std::string size_text = std::to_string(size);
-  // The gap is counted without colour sequences, so columns match with and without them.
-  const std::size_t used = name.size() + size_text.size();
-  const std::size_t gap = used >= kHeadWidth ? 0 : std::min(kHeadWidth - used, kMaxGap);
   WriteColorPrefix(out, settings, settings.FileNameColor);
   out.WriteText(name);
+  std::size_t gap = 0;
+  if (name.size() > kNameWidth) {
+    // A long name stands alone on its row; the size follows on the next, ending in column 21.
+    out.WriteLineEnd();
+    WriteColorPrefix(out, settings, settings.FileNameColor);
+    gap = kHeadWidth - std::min(kHeadWidth, size_text.size());
+  } else {
+    // The gap is counted without colour sequences, so columns match with and without them.
+    const std::size_t used = name.size() + size_text.size();
+    gap = used >= kHeadWidth ? 0 : std::min(kHeadWidth - used, kMaxGap);
+  }
   out.WriteText(kBlanks.substr(0, gap));
   WriteColorPrefix(out, settings, settings.FileSizeColor);
   out.WriteText(size_text);

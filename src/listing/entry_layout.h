@@ -13,7 +13,8 @@ namespace orbilex {
 // The prepared description as rows wrapped at blanks, from the current position of the line.
 void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared);
 
-// A listed file: its name, the gap, its size and its description rows.
+// A listed file: its name, the gap, its size and its description rows. A name longer than 12
+// characters has the first row to itself, and the size and description follow on the next.
 void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
                 std::uint64_t size, std::string_view description);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds an area directory for a real file list: every name a list line names (its first 12
-# characters up to the first blank) becomes a sparse file whose name is in lower case and whose
-# size follows from the line's number; every tenth name is left out, as a missing file.
+# Builds an area directory for a real file list: every name a list line names (its first word,
+# up to the first blank or tab, whatever its length) becomes a sparse file whose name is in lower
+# case and whose size follows from the line's number; every tenth name is left out, as a missing
+# file. A line that begins with a blank or a tab names no file.
 #   make_area_from_list.sh LIST DIRECTORY
 set -euo pipefail
 list=$1
@@ -12,8 +13,8 @@ cp "$list" "$dir/FILES.BBS"
 LC_ALL=C awk '
   { sub(/\r$/, "") }
   /^[^ \t\032]/ {
-    name = substr($0, 1, 12)
-    sub(/ .*/, "", name)
+    name = $0
+    sub(/[ \t].*/, "", name)
     if (name !~ /^[A-Za-z0-9._!#$%&()@^{}~-]+$/) next
     if (name == "FILES.BBS") next
     if (++count % 10 == 0) next

@@ -126,13 +126,46 @@ std::uint64_t SizeFor(std::string_view name, std::uint8_t salt) {
 
 std::string AreaDirectory(std::size_t k) { return "/area" + std::to_string(k); }
 
+// A list line as the board reads it: each tab widened with blanks to the next multiple of 8
+// columns, the result cut to 255 characters.
+std::string ExpandTabs(std::string_view raw) {
+  std::string line;
+  for (const char c : raw) {
+    if (c == '\t') {
+      line.append(8 - line.size() % 8, ' ');
+    } else {
+      line += c;
+    }
+  }
+  return std::string(Clip(line));
+}
+
 bool IsContinuation(std::string_view line) {
   return line.size() >= kNameField && line.substr(0, kNameField) == std::string(kNameField, ' ');
 }
 
-std::string_view LookupName(std::string_view line) {
+// A name line's first word, up to its first blank; empty when the line begins with one.
+std::string_view FirstWord(std::string_view line) { return line.substr(0, line.find(' ')); }
+
+// Columns 1 to 12 up to their first blank: looked up for a longer first word that finds nothing.
+std::string_view NameField(std::string_view line) {
   const std::string_view field = line.substr(0, std::min(line.size(), kNameField));
   return field.substr(0, field.find(' '));
+}
+
+bool AllBlanks(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// The description after the first word; a line whose name and blanks end within the name field
+// has none.
+std::string AfterWord(std::string_view line) {
+  const std::size_t end = line.find(' ');
+  if (end == std::string_view::npos) return {};
+  if (line.size() <= kNameField && AllBlanks(line.substr(end))) return {};
+  return Trim(line.substr(end));
+}
+
+std::string AfterField(std::string_view line) {
+  return line.size() > kNameField ? Trim(line.substr(kNameField)) : std::string();
 }
 
 // A name the list's pattern finds: "*" as a run of star_length characters, "?" as one, and
@@ -160,11 +193,14 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
     host.AddFile(directory + (board.lower_case_list_name ? "/files.bbs" : "/FILES.BBS"),
                  board.lists[k - 1]);
   }
-  for (const std::string& line : ReferenceLines(board.lists[k - 1])) {
+  for (const std::string& raw : ReferenceLines(board.lists[k - 1])) {
+    const std::string line = ExpandTabs(raw);
     if (IsContinuation(line)) continue;
-    const std::string_view lookup = LookupName(line);
+    std::string_view lookup = FirstWord(line);
     const std::uint64_t h = Hash(lookup, board.size_salt);
     if (lookup.empty() || (h & 7) < board.absent_eighths) continue;
+    // Some long names are stored only as their name field, to be found the second way.
+    if (lookup.size() > kNameField && (h & 16) != 0) lookup = NameField(line);
     const std::string name = StoredName(lookup, board.star_length, (h & 8) != 0);
     // Names a directory cannot hold, and the list's own name, stay out.
     if (name.empty() || name[0] == '.' ||
@@ -309,11 +345,20 @@ void ExpectDescriptionRows(Rows& rows, std::string_view first, std::string_view 
 void ExpectEntry(Rows& rows, const Settings& s, const FoundFile& file, std::string_view description,
                  std::size_t column) {
   const std::string size_text = std::to_string(file.size);
-  const std::size_t used = file.name.size() + size_text.size();
-  const std::size_t gap = used >= 21 ? 0 : std::min<std::size_t>(21 - used, 13);
+  std::string_view shown_name = file.name;
+  if (file.name.size() > kNameField) {
+    // A long name has its row to itself; the size ends in column 21 of the next.
+    rows.Expect(Colour(s, s.FileNameColor) + file.name, "a long name's own row");
+    shown_name = {};
+  }
+  const std::size_t used = shown_name.size() + size_text.size();
+  const std::size_t gap = used >= 21           ? 0
+                          : shown_name.empty() ? 21 - used
+                                               : std::min<std::size_t>(21 - used, 13);
   const std::size_t head = used + gap;
-  const std::string lead = Colour(s, s.FileNameColor) + file.name + std::string(gap, ' ') +
-                           Colour(s, s.FileSizeColor) + size_text + Colour(s, s.FileCommentColor);
+  const std::string lead = Colour(s, s.FileNameColor) + std::string(shown_name) +
+                           std::string(gap, ' ') + Colour(s, s.FileSizeColor) + size_text +
+                           Colour(s, s.FileCommentColor);
   const std::string_view row = rows.Next("an entry");
   REQUIRE(row.substr(0, lead.size()) == lead,
           "entry row " + Show(row) + " does not begin with " + Show(lead));
@@ -408,27 +453,33 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
   std::int64_t files = 0;
   std::uint64_t bytes = 0;
   while (!list.AtEndOfFile()) {
-    const Text read = list.ReadLine();
-    const std::string_view line = read;
+    const std::string line = ExpandTabs(list.ReadLine());
     const bool continuation = IsContinuation(line);
     if (!continuation && time_pending) {
       if (s.ShowEstimatedTime) ExpectTimeLine(rows, column, pending_size);
       time_pending = false;
     }
-    const std::string description =
-        line.size() > kNameField ? Trim(line.substr(kNameField)) : std::string();
     if (continuation) {
-      if (last_found) ExpectContinuation(rows, s, description, column);
+      if (last_found) ExpectContinuation(rows, s, AfterField(line), column);
       continue;
     }
-    const std::string_view lookup = LookupName(line);
-    FoundFile found;
-    if (!lookup.empty()) found = dos.FindFile(directory, lookup);
-    const std::optional<std::string> expected = ExpectedFind(searchable, lookup);
-    REQUIRE((found.status == 0) == expected.has_value() && (!expected || found.name == *expected),
-            "the search for " + Show(lookup) + " found " +
-                (found.status == 0 ? Show(found.name) : "nothing") + ", not " +
-                (expected ? Show(*expected) : "nothing"));
+    const auto look_up = [&](std::string_view lookup) {
+      FoundFile found;
+      if (!lookup.empty()) found = dos.FindFile(directory, lookup);
+      const std::optional<std::string> expected = ExpectedFind(searchable, lookup);
+      REQUIRE((found.status == 0) == expected.has_value() && (!expected || found.name == *expected),
+              "the search for " + Show(lookup) + " found " +
+                  (found.status == 0 ? Show(found.name) : "nothing") + ", not " +
+                  (expected ? Show(*expected) : "nothing"));
+      return found;
+    };
+    const std::string_view word = FirstWord(line);
+    FoundFile found = look_up(word);
+    std::string description = AfterWord(line);
+    if (found.status != 0 && word.size() > kNameField) {
+      found = look_up(NameField(line));
+      description = AfterField(line);
+    }
     last_found = found.status == 0;
     if (!last_found) continue;
     ++files;

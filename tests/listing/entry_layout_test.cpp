@@ -96,13 +96,45 @@ TEST(WriteEntryTest, HeadPutsTheSizeTextEndingInColumn21) {
       {"A.ZIP", 12, "A.ZIP" + Blanks(13) + "12 Desc" + kEnd},  // the gap stops at 13
       {"A.ZIP", 123, "A.ZIP" + Blanks(13) + "123 Desc" + kEnd},
       {"READER.ZIP", 123456, "READER.ZIP" + Blanks(5) + "123456 Desc" + kEnd},
-      {"longer-than-twelve.zip", 0, "longer-than-twelve.zip0 Desc" + kEnd},
       {"BIG.ISO", 3221225472, "BIG.ISO" + Blanks(4) + "3221225472 Desc" + kEnd},
       {"MAX.BIN", 18446744073709551615u, "MAX.BIN18446744073709551615 Desc" + kEnd},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Entry(LayoutSettings(22), c.name, c.size, "Desc"), c.written) << c.name;
   }
+}
+
+TEST(WriteEntryTest, ALongNameHasItsOwnRowAndTheSizeEndsInColumn21) {
+  struct Case {
+    const char* what;
+    bool colours;
+    std::string name;
+    std::uint64_t size;
+    std::string written;
+  };
+  const std::string text57 = Xs(28) + " " + Xs(28);
+  const Case cases[] = {
+      {"13 characters", false, "ABCDEFGHI.ZIP", 514048,
+       "ABCDEFGHI.ZIP" + kEnd + Blanks(15) + "514048 Desc" + kEnd},
+      {"a size of one digit is not held to the 13-blank gap", false, "AmigaFax1_42.lha", 7,
+       "AmigaFax1_42.lha" + kEnd + Blanks(20) + "7 Desc" + kEnd},
+      {"a 20-digit size", false, "AmigaFax1_42.lha", 18446744073709551615u,
+       "AmigaFax1_42.lha" + kEnd + " 18446744073709551615 Desc" + kEnd},
+      {"with colours: the name's colour on both rows", true, "AmigaFax1_42.lha", 514048,
+       "\x1b[1;33mAmigaFax1_42.lha" + kEnd + "\x1b[1;33m" + Blanks(15) +
+           "\x1b[0;36m514048\x1b[37m Desc" + kEnd},
+      {"12 characters stay on one row", false, "ABCDEFGH.ZIP", 514048,
+       "ABCDEFGH.ZIP" + Blanks(3) + "514048 Desc" + kEnd},
+  };
+  for (const Case& c : cases) {
+    Settings settings = LayoutSettings(22);
+    settings.Colors = c.colours;
+    EXPECT_EQ(Entry(settings, c.name, c.size, "Desc"), c.written) << c.what;
+  }
+  // The description rows wrap as after any head: the second row ends in column 80 at most.
+  EXPECT_EQ(Entry(LayoutSettings(22), "a-long-file-name.txt", 123456, text57 + " tail"),
+            "a-long-file-name.txt" + kEnd + Blanks(15) + "123456 " + text57 + " " + kEnd +
+                Blanks(22) + "tail" + kEnd);
 }
 
 TEST(WriteEntryTest, EmptyDescriptionEndsTheRowWithOneBlank) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "text/bounded.h"
+
+namespace orbilex {
+
+// One line of a file list as the board reads it, its tabs already expanded.
+class ListLine {
+ public:
+  explicit ListLine(std::string_view text) : text_(text) {}
+
+  std::string_view text() const { return text_; }
+
+  // 12 blanks where a name line holds its name: the line goes on with the description above.
+  bool IsContinuation() const;
+  // The name a name line gives: its first word, up to the first blank, of any length; empty
+  // when the line begins with a blank (it names no file).
+  std::string_view FirstWord() const;
+  // The rest of the line after the first word, trimmed.
+  std::string_view DescriptionAfterWord() const;
+  // The name field, columns 1 to 12, up to its first blank: what is looked up for a first word
+  // longer than 12 characters that names no file.
+  std::string_view NameField() const;
+  // Columns 13 on, trimmed: the description that goes with the name field, and the text of a
+  // continuation line.
+  std::string_view DescriptionAfterField() const;
+
+ private:
+  std::string_view text_;
+};
+
+// Reads list lines: each tab is expanded to blanks up to the next multiple of 8 columns, and the
+// expanded line keeps at most 255 characters. A line read holds until the next Read.
+class ListLineReader {
+ public:
+  ListLine Read(std::string_view raw);
+
+ private:
+  std::array<char, kMaxText> buffer_{};
+};
+
+// The tab stops of list lines: every 8 columns.
+inline constexpr std::size_t kListTabWidth = 8;
+
+}  // namespace orbilex

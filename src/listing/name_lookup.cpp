@@ -1,0 +1,24 @@
+#include "listing/name_lookup.h"
+
+namespace orbilex {
+namespace {
+
+constexpr std::size_t kNameField = 12;
+
+}  // namespace
+
+NamedFile LookUpNameLine(Dos& dos, std::string_view directory, const ListLine& line) {
+  NamedFile listed;
+  const std::string_view word = line.FirstWord();
+  if (word.empty()) return listed;
+  listed.found = dos.FindFile(directory, word);
+  listed.description = line.DescriptionAfterWord();
+  if (listed.found.status == 0 || word.size() <= kNameField) return listed;
+  FoundFile by_field = dos.FindFile(directory, line.NameField());
+  if (by_field.status != 0) return listed;
+  listed.found = std::move(by_field);
+  listed.description = line.DescriptionAfterField();
+  return listed;
+}
+
+}  // namespace orbilex
