@@ -34,6 +34,19 @@ void Console::EmitSgr(std::string_view parameters) {
   Emit(sequence);
 }
 
+void Console::SetLineFilter(LineFilter keep) {
+  keep_ = keep;
+  terminal_ = false;
+  colours_ = false;
+}
+
+void Console::EmitLine(std::string& line) {
+  if (keep_ == nullptr || keep_(line)) {
+    line.push_back('\n');
+    Emit(line);
+  }
+}
+
 void Console::WriteText(std::string_view text) {
   if (text.empty()) return;
   if (column_ > line_.size()) line_.resize(column_, kBlank);
@@ -50,8 +63,7 @@ void Console::WriteLineEnd() {
   if (terminal_) {
     Emit("\n");
   } else {
-    line_.push_back('\n');
-    Emit(line_);
+    EmitLine(line_);
   }
   line_.clear();
   column_ = 0;
@@ -107,7 +119,7 @@ void Console::PutScreenChar(int column, char ch) {
 void Console::FinishAtExit() {
   if (terminal_ && LineOpen()) {
     host_.ConsoleWrite("\n");
-  } else if (!terminal_ && !line_.empty()) {
+  } else if (!terminal_ && !line_.empty() && (keep_ == nullptr || keep_(line_))) {
     line_.push_back('\n');
     host_.ConsoleWrite(line_);
   }

@@ -36,6 +36,11 @@ class Console {
   // Drawn only on a terminal, at most about 20 times a second.
   void PutScreenChar(int column, char ch);
 
+  // From now on only the lines that keep accepts reach the console, as finished lines without
+  // colours or screen moves, also on a terminal (the quiet run).
+  using LineFilter = bool (*)(std::string_view line);
+  void SetLineFilter(LineFilter keep);
+
   // Whether the current line holds text that no line end has closed yet.
   bool LineOpen() const { return !line_.empty() || column_ > 0; }
   // Writes out what the current line holds; used once when the run ends.
@@ -44,6 +49,8 @@ class Console {
  private:
   void Emit(std::string_view bytes);
   void EmitSgr(std::string_view parameters);
+  // A finished line of the screen model, with its "\n", unless the filter holds it back.
+  void EmitLine(std::string& line);
 
   Dos& dos_;
   Host& host_;
@@ -55,6 +62,7 @@ class Console {
   bool blink_ = false;
   std::uint64_t last_spinner_ms_ = 0;
   bool spinner_drawn_ = false;
+  LineFilter keep_ = nullptr;
 };
 
 }  // namespace orbilex

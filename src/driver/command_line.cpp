@@ -1,0 +1,80 @@
+#include "driver/command_line.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "driver/run_driver.h"
+#include "driver/usage.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kUnknownOptionStatus = 1;
+
+// Help and version go straight to standard output; one that cannot take them fails the run.
+[[noreturn]] void Print(Host& host, std::string_view text) {
+  host.Exit(host.ConsoleWrite(text) == HostError::kNone ? 0 : dos::kWriteFault);
+  std::abort();  // Exit does not return
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& words) {
+  CommandLine command;
+  for (const std::string& word : words) {
+    if (word.empty() || word[0] != '-') {
+      command.config = word;
+      break;
+    }
+    if (word == "-q" || word == "--quiet") {
+      command.quiet = true;
+    } else if (word == "-h" || word == "--help") {
+      command.action = CommandLine::Action::kHelp;
+      break;
+    } else if (word == "-V" || word == "--version") {
+      command.action = CommandLine::Action::kVersion;
+      break;
+    } else {
+      command.action = CommandLine::Action::kUnknownOption;
+      command.unknown_word = word;
+      break;
+    }
+  }
+  return command;
+}
+
+bool IsProblemLine(std::string_view line) {
+  constexpr std::string_view kPrefixes[] = {"Error ", "Fatal error ", "Warning ",
+                                            "Parameter missing", "No area could be listed"};
+  for (const std::string_view prefix : kPrefixes) {
+    if (line.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
+}
+
+void StartOrbilex(Host& host, const std::vector<std::string>& words) {
+  const CommandLine command = ParseCommandLine(words);
+  switch (command.action) {
+    case CommandLine::Action::kHelp:
+      Print(host, UsageText());
+    case CommandLine::Action::kVersion:
+      Print(host, VersionText());
+    default:
+      break;
+  }
+  std::vector<std::string> arguments;
+  if (command.config) arguments.push_back(*command.config);
+  Dos dos(host, std::move(arguments));
+  if (command.quiet) dos.console().SetLineFilter(IsProblemLine);
+  if (command.action == CommandLine::Action::kUnknownOption) {
+    dos.console().WriteText(Join({"Unknown option : ", command.unknown_word}));
+    dos.console().WriteLineEnd();
+    dos.EndRun(kUnknownOptionStatus);
+  }
+  RunOrbilex(dos);
+}
+
+}  // namespace orbilex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbilex {
+
+class Host;
+
+// What the command line asks for. Options stand before CONFIG; the first word that does not
+// begin with "-" is CONFIG, and the words after it are not looked at.
+struct CommandLine {
+  enum class Action { kRun, kHelp, kVersion, kCheck, kUnknownOption };
+  Action action = Action::kRun;
+  bool quiet = false;                 // -q, --quiet: only error and warning lines on the console
+  std::optional<std::string> config;  // none: ORBILEX.CFG in the current directory
+  std::string unknown_word;           // kUnknownOption: the word as given
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& words);
+
+// The console lines a quiet run shows: errors, fatal stops and warnings.
+bool IsProblemLine(std::string_view line);
+
+// The whole program for its command-line words: help, version, the check or the run. Does not
+// return: the run ends with its exit status.
+[[noreturn]] void StartOrbilex(Host& host, const std::vector<std::string>& words);
+
+}  // namespace orbilex

@@ -1,0 +1,140 @@
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/usage.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using Action = CommandLine::Action;
+using testing::RunUntilExit;
+
+TEST(ParseCommandLineTest, OptionsBeforeConfig) {
+  struct Case {
+    std::vector<std::string> words;
+    Action action;
+    bool quiet;
+    std::optional<std::string> config;
+    std::string unknown;
+  };
+  const Case cases[] = {
+      {{}, Action::kRun, false, {}, ""},
+      {{"my.cfg"}, Action::kRun, false, "my.cfg", ""},
+      {{"my.cfg", "-x", "more"}, Action::kRun, false, "my.cfg", ""},  // words after CONFIG
+      {{"-h"}, Action::kHelp, false, {}, ""},
+      {{"--help", "my.cfg"}, Action::kHelp, false, {}, ""},
+      {{"-V"}, Action::kVersion, false, {}, ""},
+      {{"--version"}, Action::kVersion, false, {}, ""},
+      {{"-q"}, Action::kRun, true, {}, ""},
+      {{"--quiet", "my.cfg"}, Action::kRun, true, "my.cfg", ""},
+      {{"-q", "-h"}, Action::kHelp, true, {}, ""},
+      {{"-x"}, Action::kUnknownOption, false, {}, "-x"},
+      {{"-"}, Action::kUnknownOption, false, {}, "-"},
+      {{"--HELP"}, Action::kUnknownOption, false, {}, "--HELP"},
+      {{"-q", "--verbose", "my.cfg"}, Action::kUnknownOption, true, {}, "--verbose"},
+      {{""}, Action::kRun, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine command = ParseCommandLine(c.words);
+    std::string shown;
+    for (const std::string& w : c.words) shown += "[" + w + "]";
+    EXPECT_EQ(command.action, c.action) << shown;
+    EXPECT_EQ(command.quiet, c.quiet) << shown;
+    EXPECT_EQ(command.config, c.config) << shown;
+    EXPECT_EQ(command.unknown_word, c.unknown) << shown;
+  }
+}
+
+TEST(IsProblemLineTest, ErrorsFatalStopsAndWarnings) {
+  struct Case {
+    const char* line;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Error : File not found -> ORBILEX.CFG", true},
+      {"Fatal error 101 : write failed -> ALLFILES.BBS", true},
+      {"Warning : more than 100 areas, only the first 100 are listed !", true},
+      {"Parameter missing, command :AREAPATH", true},
+      {"No area could be listed : the earlier listing is kept !", true},
+      {"Correct this problem and run again !", false},
+      {"Searching in AREA\\FILES.BBS  = 3 files found !", false},
+      {"Reading configuration file...", false},
+      {"Hasta la Vista...", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsProblemLine(c.line), c.shown) << c.line;
+}
+
+struct Started {
+  int status;
+  std::string console;
+};
+
+Started Start(FakeHost& host, const std::vector<std::string>& words) {
+  const int status = RunUntilExit([&] { StartOrbilex(host, words); });
+  return {status, host.console()};
+}
+
+TEST(StartOrbilexTest, HelpAndVersionGoToStandardOutput) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {{"-h"}, UsageText()},
+      {{"--help"}, UsageText()},
+      {{"-V"}, VersionText()},
+      {{"--version"}, VersionText()},
+  };
+  for (const Case& c : cases) {
+    FakeHost host;
+    const Started started = Start(host, c.words);
+    EXPECT_EQ(started.status, 0) << c.words[0];
+    EXPECT_EQ(started.console, c.text) << c.words[0];
+
+    FakeHost full;
+    full.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kNoSpace);
+    EXPECT_EQ(Start(full, c.words).status, 101) << c.words[0] << " on a full device";
+  }
+}
+
+TEST(StartOrbilexTest, AnUnknownOptionReadsAndWritesNothing) {
+  FakeHost host;
+  host.AddFile("/ORBILEX.CFG", "AREAPATH /AREA\r\n");
+  host.AddDirectory("/AREA");
+  const Started started = Start(host, {"-x", "ORBILEX.CFG"});
+  EXPECT_EQ(started.status, 1);
+  EXPECT_EQ(started.console, "Unknown option : -x\n");
+  EXPECT_EQ(host.Calls(FakeHost::Op::kOpenRead), 0);
+  EXPECT_EQ(host.Calls(FakeHost::Op::kCreateTemp), 0);
+}
+
+TEST(StartOrbilexTest, QuietShowsOnlyTheErrorLines) {
+  for (const bool terminal : {false, true}) {
+    FakeHost host;
+    host.SetTerminal(terminal);
+    host.AddFile("/ORBILEX.CFG", "AREAPATH /NOPE\r\nAREAPATH /AREA\r\n");
+    host.AddFile("/AREA/FILES.BBS", "A.ZIP  a file\r\n");
+    host.AddSizedFile("/AREA/A.ZIP", 10);
+    const Started started = Start(host, {"-q", "/ORBILEX.CFG"});
+    EXPECT_EQ(started.status, 0) << terminal;
+    EXPECT_EQ(started.console, "Error : Path not found -> /NOPE\\FILES.BBS\n") << terminal;
+    EXPECT_TRUE(host.Exists("/ALLFILES.BBS")) << terminal;
+  }
+}
+
+TEST(StartOrbilexTest, QuietKeepsTheExitStatusAndTheStopLine) {
+  FakeHost host;
+  host.AddFile("/ORBILEX.CFG", "AREAPATH \t\r\n");
+  const Started started = Start(host, {"--quiet", "/ORBILEX.CFG"});
+  EXPECT_EQ(started.status, 1);
+  EXPECT_EQ(started.console, "Parameter missing, command :AREAPATH\n");
+}
+
+}  // namespace
+}  // namespace orbilex
