@@ -63,6 +63,10 @@ void SetStrForDesc(Reading& r, std::string_view line) {
   r.settings.StrForDesc = Center(r.Argument(line), 57);
 }
 
+void SetNewDays(Reading& r, std::string_view line) {
+  r.settings.NewDays = ParseNewDays(r.Argument(line));
+}
+
 void SetAreaFromCtl(Reading& r, std::string_view line) {
   r.use_ctl_file = true;
   r.ctl_path = r.Argument(line);
@@ -120,6 +124,12 @@ constexpr KeywordAction kKeywords[] = {
     {"SBSTRING2", Store<&Settings::SbString2>},
     {"SBSTRING3", Store<&Settings::SbString3>},
     {"INDEXTITLE", Store<&Settings::IndexTitle>},
+    {"NEWFNAME", Store<&Settings::NewFName>},
+    {"NEWDAYS", SetNewDays},
+    {"SHOWBYTESBOARD", Switch<&Settings::ShowBytesBoard>},
+    {"BOARDSTRING1", Store<&Settings::BoardString1>},
+    {"BOARDSTRING2", Store<&Settings::BoardString2>},
+    {"BOARDSTRING3", Store<&Settings::BoardString3>},
     {"AREAPATH", AddAreaPath},
     {"AREANAME", AddAreaName},
 };
@@ -198,6 +208,17 @@ std::int16_t ParseColumnNumber(std::string_view argument) {
   if (!hex && !negative && value == kDecimalLimit) return 0;
   if (negative) value = ~value + 1;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFU));
+}
+
+int ParseNewDays(std::string_view argument) {
+  if (argument.empty()) return kDefaultNewDays;
+  int days = 0;
+  for (const char c : argument) {
+    if (c < '0' || c > '9') return kDefaultNewDays;
+    days = days * 10 + (c - '0');
+    if (days > kMaxNewDays) return kDefaultNewDays;
+  }
+  return days >= 1 ? days : kDefaultNewDays;
 }
 
 }  // namespace orbilex

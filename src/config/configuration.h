@@ -19,4 +19,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas);
 // digits, to the end of the text; anything else gives 0. The low 16 bits are kept, signed.
 std::int16_t ParseColumnNumber(std::string_view argument);
 
+// NEWDAYS's number: decimal digits alone, from 1 to 3650; anything else gives the default of 7.
+int ParseNewDays(std::string_view argument);
+
 }  // namespace orbilex

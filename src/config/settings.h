@@ -6,6 +6,9 @@
 
 namespace orbilex {
 
+inline constexpr int kDefaultNewDays = 7;
+inline constexpr int kMaxNewDays = 3650;
+
 // The options of the configuration file, one field per keyword, with their defaults. Filled by
 // ReadConfiguration and only read afterwards.
 struct Settings {
@@ -31,6 +34,14 @@ struct Settings {
   Bounded<78> SbString2;
   Bounded<78> SbString3;
   Bounded<78> IndexTitle;
+  // The new-files listing: the files of the last NewDays days, in the listing's own layout.
+  Bounded<255> NewFName;  // empty: no new-files listing
+  int NewDays = kDefaultNewDays;
+  // The board's totals box after the last area block, in either listing.
+  bool ShowBytesBoard = false;
+  Bounded<78> BoardString1{"This board offers"};
+  Bounded<78> BoardString2{"bytes in"};
+  Bounded<78> BoardString3{"files"};
 };
 
 }  // namespace orbilex

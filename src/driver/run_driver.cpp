@@ -1,6 +1,7 @@
 #include "driver/run_driver.h"
 
 #include <array>
+#include <optional>
 
 #include "areas/area_table.h"
 #include "config/configuration.h"
@@ -10,6 +11,7 @@
 #include "listing/allfiles_listing.h"
 #include "listing/area_listing.h"
 #include "listing/listing_sink.h"
+#include "listing/new_files_listing.h"
 #include "platform/dos.h"
 #include "platform/run_clock.h"
 
@@ -68,20 +70,35 @@ void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
   file.CloseFile();
 }
 
-void CreateListing(Dos& dos, OutputFile& out, ListingSink& outputs, const Settings& settings) {
+// The listing is created first, so that its rename is the commit point; the other outputs
+// create their files as the run begins, right after it.
+void CreateListing(Dos& dos, OutputFile& out, ListingSink& outputs, const Settings& settings,
+                   const RunInfo& run) {
   Console& console = dos.console();
   if (!settings.BannerFile.empty()) {
     console.WriteLineEnd();
     console.WriteText("Inserting HEADER file in ALLFILES !");
     out.CreateEmpty(settings.AllFName);
+    outputs.BeginRun(run);
     CopyBanner(dos, outputs, settings.BannerFile);
     Line(console, " - DONE !");
   } else {
     Line(console, "No header in the AllFiles...");
     out.CreateEmpty(settings.AllFName);
+    outputs.BeginRun(run);
   }
   const int status = out.OpenForAppending(settings.AllFName);
   if (ReportDosError(console, status, settings.AllFName)) dos.EndRun(status);
+}
+
+void NewFilesLine(Console& console, const NewFilesListing& listing, std::string_view name) {
+  console.WriteLineEnd();
+  console.WriteText("New files listing : ");
+  console.WriteNumber(listing.files());
+  console.WriteText(" files in ");
+  console.WriteNumber(static_cast<std::int64_t>(listing.areas()));
+  console.WriteText(" areas -> ");
+  Line(console, name);
 }
 
 void ClosingMessage(Console& console) {
@@ -117,15 +134,20 @@ void RunOrbilex(Dos& dos) {
   AllFilesListing listing(out, settings, areas);
   ListingSinks outputs;
   outputs.Add(listing);
-  outputs.BeginRun(RunInfo{
-      .generator = "orbilex", .version = ORBILEX_VERSION, .footer = kFooter, .started = started});
+  std::optional<NewFilesListing> new_files;
+  if (!settings.NewFName.empty()) outputs.Add(new_files.emplace(dos, settings, areas));
 
-  CreateListing(dos, out, outputs, settings);
+  CreateListing(dos, out, outputs, settings,
+                RunInfo{.generator = "orbilex",
+                        .version = ORBILEX_VERSION,
+                        .footer = kFooter,
+                        .started = started});
   outputs.Index(areas);
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     dos.CheckBreak();
     WriteAreaListing(dos, outputs, settings, areas, k);
   }
+  if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
   dos.CheckBreak();

@@ -1,41 +1,37 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "areas/area_table.h"
 #include "config/settings.h"
+#include "listing/area_blocks.h"
 #include "listing/listing_sink.h"
 #include "platform/text_file.h"
 
 namespace orbilex {
 
 // The all-files listing in code page 437 with CR LF: banner, index, one framed block per area
-// with its entries, time lines and totals, and the footer, written into out as they come.
+// with its entries, time lines and totals, the board's totals and the footer, written into out
+// as they come.
 class AllFilesListing final : public ListingSink {
  public:
   AllFilesListing(OutputFile& out, const Settings& settings, const AreaTable& areas)
-      : out_(out), settings_(settings), areas_(areas) {}
+      : out_(out), settings_(settings), blocks_(out, settings, areas) {}
 
   void BeginRun(const RunInfo& run) override { footer_ = run.footer; }
   void Banner(std::string_view bytes) override { out_.WriteBytes(bytes); }
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;
-  void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description) override;
+  void Entry(const ListedFile& file) override { blocks_.Entry(file); }
+  void Continuation(std::string_view description) override { blocks_.Continuation(description); }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
-  void EndRun() override;
+  void EndRun() override { WriteListingEnd(out_, settings_, blocks_.board(), footer_); }
 
  private:
-  // A listed file's time line follows its last continuation line.
-  void EndFile();
-
   OutputFile& out_;
   const Settings& settings_;
-  const AreaTable& areas_;
+  AreaBlocks blocks_;
   std::string_view footer_;
-  bool time_line_pending_ = false;
-  std::uint64_t pending_size_ = 0;
 };
 
 }  // namespace orbilex

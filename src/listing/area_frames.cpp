@@ -26,6 +26,23 @@ void WriteColumnLine(OutputFile& out, char left, char separator, char right) {
   out.WriteLineEnd();
 }
 
+// The box with its leading empty line and the empty line under it. The byte count comes before
+// the file count, each between two of the three texts.
+void WriteTotalsBox(OutputFile& out, const Settings& settings, std::string_view before_bytes,
+                    std::string_view before_files, std::string_view after_files, std::int64_t files,
+                    std::uint64_t bytes) {
+  const std::string bytes_text = std::to_string(bytes);
+  const std::string files_text = DecimalText(files);
+  const Text totals =
+      Join({before_bytes, " ", bytes_text, " ", before_files, " ", files_text, " ", after_files});
+  out.WriteLineEnd();
+  WriteColorPrefix(out, settings, settings.ShowBytesColor);
+  WriteFrameLine(out, '\xDA', '\xC4', '\xBF');
+  WriteCentredRow(out, '\xB3', totals);
+  WriteFrameLine(out, '\xC0', '\xC4', '\xD9');
+  out.WriteLineEnd();
+}
+
 }  // namespace
 
 void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k) {
@@ -48,17 +65,17 @@ void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable&
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes) {
   if (settings.ShowBytesArea) {
-    const std::string bytes_text = std::to_string(bytes);
-    const std::string files_text = DecimalText(files);
-    const Text totals = Join({settings.SbString1, " ", bytes_text, " ", settings.SbString2, " ",
-                              files_text, " ", settings.SbString3});
-    out.WriteLineEnd();
-    WriteColorPrefix(out, settings, settings.ShowBytesColor);
-    WriteFrameLine(out, '\xDA', '\xC4', '\xBF');
-    WriteCentredRow(out, '\xB3', totals);
-    WriteFrameLine(out, '\xC0', '\xC4', '\xD9');
-    out.WriteLineEnd();
+    WriteTotalsBox(out, settings, settings.SbString1, settings.SbString2, settings.SbString3, files,
+                   bytes);
   }
+  out.WriteLineEnd();
+  out.WriteLineEnd();
+}
+
+void WriteBoardTotals(OutputFile& out, const Settings& settings, std::int64_t files,
+                      std::uint64_t bytes) {
+  WriteTotalsBox(out, settings, settings.BoardString1, settings.BoardString2, settings.BoardString3,
+                 files, bytes);
   out.WriteLineEnd();
   out.WriteLineEnd();
 }

@@ -15,4 +15,9 @@ void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable&
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes);
 
+// The board's totals box after the last area block (SHOWBYTESBOARD): written by the steps of an
+// area's box with SHOWBYTESAREA on, in its colour, with the BOARDSTRING texts.
+void WriteBoardTotals(OutputFile& out, const Settings& settings, std::int64_t files,
+                      std::uint64_t bytes);
+
 }  // namespace orbilex

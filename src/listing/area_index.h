@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "areas/area_table.h"
 #include "config/settings.h"
 #include "platform/text_file.h"
@@ -8,5 +10,9 @@ namespace orbilex {
 
 // The framed index of every area's title, written ahead of the area blocks.
 void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas);
+
+// The same index of the areas numbered in numbers alone, in that order.
+void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas,
+                    std::span<const int> numbers);
 
 }  // namespace orbilex

@@ -24,11 +24,19 @@ void OutputCommit::Register(OutputFile& output) {
   }
 }
 
+void OutputCommit::RegisterScratch(OutputFile& scratch) {
+  if (std::find(scratch_.begin(), scratch_.end(), &scratch) == scratch_.end()) {
+    scratch_.push_back(&scratch);
+  }
+}
+
 void OutputCommit::Unregister(OutputFile& output) {
   outputs_.erase(std::remove(outputs_.begin(), outputs_.end(), &output), outputs_.end());
+  scratch_.erase(std::remove(scratch_.begin(), scratch_.end(), &output), scratch_.end());
 }
 
 void OutputCommit::Commit() {
+  DiscardScratch();
   // A failure here ends the run, and the end of the run discards every output still registered.
   for (OutputFile* output : outputs_) output->SyncToDisk();
 
@@ -65,9 +73,16 @@ void OutputCommit::Commit() {
 }
 
 void OutputCommit::Discard() {
+  DiscardScratch();
   const std::vector<OutputFile*> outputs = outputs_;
   for (OutputFile* output : outputs) output->Abandon();
   outputs_.clear();
+}
+
+void OutputCommit::DiscardScratch() {
+  const std::vector<OutputFile*> scratch = scratch_;
+  for (OutputFile* file : scratch) file->Abandon();
+  scratch_.clear();
 }
 
 }  // namespace orbilex

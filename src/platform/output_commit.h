@@ -36,6 +36,9 @@ class OutputCommit {
   OutputCommit& operator=(const OutputCommit&) = delete;
 
   void Register(OutputFile& output);
+  // A scratch file (OutputFile::CreateScratch): removed at the end of the run, at the commit as
+  // after a stop, and never put in place.
+  void RegisterScratch(OutputFile& scratch);
   void Unregister(OutputFile& output);
 
   // Syncs, then renames every registered output, as above. Does not return after a failed sync
@@ -48,8 +51,11 @@ class OutputCommit {
   bool Committed() const { return committed_; }
 
  private:
+  void DiscardScratch();
+
   Dos& dos_;
   std::vector<OutputFile*> outputs_;  // in the order of their renames
+  std::vector<OutputFile*> scratch_;
   bool committed_ = false;
 };
 

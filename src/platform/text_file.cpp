@@ -183,6 +183,46 @@ void OutputFile::CreateEmpty(std::string_view name) {
   dos_.outputs().Register(*this);
 }
 
+void OutputFile::CreateScratch(const OutputFile& beside) {
+  if (state_ != State::kClosed) Abandon();
+  name_ = beside.name_;  // failures name the output the sysop knows
+  target_path_.clear();
+  const HostError error =
+      dos_.host().CreateTemp(ParentOf(beside.target_path_), handle_, temp_path_);
+  if (error != HostError::kNone) {
+    const int status = DosCodeForOpen(error);
+    dos_.FatalStop(status == dos::kFileNotFound ? dos::kPathNotFound : status, "cannot create",
+                   name_);
+  }
+  state_ = State::kAppending;
+  buffer_.resize(kWriteBufferSize);
+  used_ = 0;
+  tail_.clear();
+  flushed_ = 0;
+  dos_.outputs().RegisterScratch(*this);
+}
+
+void OutputFile::AppendTo(OutputFile& out) {
+  Require(state_ == State::kAppending && handle_ >= 0);
+  Flush();
+  const HostError closed = dos_.host().Close(handle_);
+  handle_ = -1;
+  if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  if (dos_.host().OpenRead(temp_path_, handle_) != HostError::kNone) {
+    handle_ = -1;
+    dos_.FatalStop(dos::kReadFault, "read failed", name_);
+  }
+  for (;;) {
+    std::size_t got = 0;
+    if (dos_.host().Read(handle_, buffer_.data(), buffer_.size(), got) != HostError::kNone) {
+      dos_.FatalStop(dos::kReadFault, "read failed", name_);
+    }
+    if (got == 0) break;
+    out.WriteBytes(std::string_view(buffer_.data(), got));
+  }
+  Abandon();
+}
+
 int OutputFile::OpenForAppending(std::string_view name) {
   if (state_ == State::kClosed || name != name_) {
     std::string host_path;

@@ -78,6 +78,14 @@ class OutputFile {
   // Raw bytes, allowed as soon as the file is created (the banner copy).
   void WriteBytes(std::string_view bytes);
 
+  // Starts a scratch file: a part of the output beside that is written before the parts that
+  // come ahead of it. It is a temporary file next to beside's, open for appending at once, and
+  // never put in place: AppendTo copies it into its output, and the end of the run removes it
+  // whatever happens. Fatal use.
+  void CreateScratch(const OutputFile& beside);
+  // Copies everything written to this scratch file into out, then removes it. Fatal use.
+  void AppendTo(OutputFile& out);
+
   // Writes out the buffer: the file is complete and waits for the commit.
   void CloseFile();
   // Drops the temporary file; the earlier file stays. Used when the run ends early.
