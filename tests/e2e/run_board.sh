@@ -8,9 +8,10 @@
 #   input/            the board as it lies on disk; copied to a fresh directory, where it runs
 #   setup.sh          optional; run in the copy first (sparse files, links, FIFOs, ...), with
 #                     REALDATA naming the repository's real-data folder (tests/data/realdata)
+#                     and SOURCE_DATE_EPOCH as env sets it, to date files relative to the run
 #   args              optional; the command-line words, one per line
 #   env               optional; VAR=value lines for the run (relative values are taken from
-#                     the copy's directory)
+#                     the copy's directory; decimal numbers stay as they are)
 #   expected/status   the exit status
 #   expected/console.txt  the redirected console transcript, memory and disk figures masked
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
@@ -33,8 +34,9 @@ trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/board"
 [ -d "$board/input" ] && cp -a "$board/input/." "$work/board/"
 cd "$work/board" || exit 2
+epoch=$(sed -n 's/^SOURCE_DATE_EPOCH=//p' "$board/env" 2>/dev/null | tail -1)
 if [ -f "$board/setup.sh" ]; then
-  bash "$board/setup.sh" || { echo "setup.sh failed"; exit 2; }
+  SOURCE_DATE_EPOCH=$epoch bash "$board/setup.sh" || { echo "setup.sh failed"; exit 2; }
 fi
 
 args=()
@@ -49,7 +51,7 @@ if [ -f "$board/env" ]; then
     value=${line#*=}
     case "$value" in
       /*|'') ;;
-      *) value="$work/board/$value" ;;
+      *[!0-9]*) value="$work/board/$value" ;;
     esac
     [ -n "${ORBILEX_EMULATOR:-}" ] && [[ $value == /* ]] && value="Z:${value//\//\\}"
     envs+=("$name=$value")
