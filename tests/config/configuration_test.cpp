@@ -71,6 +71,12 @@ TEST(ReadConfigurationTest, EmptyFileGivesEveryDefaultAndNoAreas) {
   for (const auto* text : {&s.SbString1, &s.SbString2, &s.SbString3, &s.IndexTitle}) {
     EXPECT_EQ(*text, "");
   }
+  EXPECT_EQ(s.NewFName, "");
+  EXPECT_EQ(s.NewDays, 7);
+  EXPECT_FALSE(s.ShowBytesBoard);
+  EXPECT_EQ(s.BoardString1, "This board offers");
+  EXPECT_EQ(s.BoardString2, "bytes in");
+  EXPECT_EQ(s.BoardString3, "files");
   EXPECT_EQ(run.areas.AreaCount(), 0);
   EXPECT_EQ(run.areas.NextAreaName, 1);
   for (int k = 1; k <= kAreaCapacity; ++k) {
@@ -108,6 +114,12 @@ TEST(ReadConfigurationTest, EveryKeywordInAnyCaseWithOddSpacing) {
       "sbstring2  bytes  in\r\n"
       "sbstring3 files\r\n"
       "indextitle \t The Index\r\n"
+      "NewFName  New\\New Files.BBS \r\n"
+      "newdays 30\r\n"
+      "ShowBytesBoard on\r\n"
+      "boardstring1 All  of it\r\n"
+      "BOARDSTRING2 bytes, in\r\n"
+      "BoardString3 files.\r\n"
       "areapath C:\\Files\\One\\\r\n"
       "AreaName  First  area \r\n"
       "UNKNOWN value\r\n"
@@ -131,6 +143,12 @@ TEST(ReadConfigurationTest, EveryKeywordInAnyCaseWithOddSpacing) {
   EXPECT_EQ(s.SbString2, "bytes  in");
   EXPECT_EQ(s.SbString3, "files");
   EXPECT_EQ(s.IndexTitle, " The Index");  // stored as taken: the blank after the tab stays
+  EXPECT_EQ(s.NewFName, "New\\New Files.BBS");
+  EXPECT_EQ(s.NewDays, 30);
+  EXPECT_TRUE(s.ShowBytesBoard);
+  EXPECT_EQ(s.BoardString1, "All  of it");
+  EXPECT_EQ(s.BoardString2, "bytes, in");
+  EXPECT_EQ(s.BoardString3, "files.");
   ASSERT_EQ(run.areas.AreaCount(), 1);
   EXPECT_EQ(run.areas.Slot(1).AreaPath, "C:\\Files\\One\\");
   EXPECT_EQ(run.areas.Slot(1).AreaName, "First  area");
@@ -148,6 +166,7 @@ TEST(ReadConfigurationTest, SwitchesTurnOnOnlyWithOnAndNeverOff) {
       {"BUILDAREAINDEX", &Settings::BuildAreaIndex},
       {"EXTRACTFREEDOWN", &Settings::ExtractFreeDown},
       {"COLORS", &Settings::Colors},
+      {"SHOWBYTESBOARD", &Settings::ShowBytesBoard},
   };
   struct Case {
     std::vector<std::string> arguments;  // one line each, in order
@@ -169,7 +188,8 @@ TEST(ReadConfigurationTest, SwitchesTurnOnOnlyWithOnAndNeverOff) {
       // one switch's line touches no other switch
       const int on_count = run.settings.ShowBytesArea + run.settings.ShowEstimatedTime +
                            run.settings.Caps + run.settings.BuildAreaIndex +
-                           run.settings.ExtractFreeDown + run.settings.Colors;
+                           run.settings.ExtractFreeDown + run.settings.Colors +
+                           run.settings.ShowBytesBoard;
       EXPECT_EQ(on_count, c.on ? 1 : 0) << contents;
     }
   }
@@ -193,6 +213,10 @@ TEST(ReadConfigurationTest, ValuesAreCutToTheirFields) {
              "SBSTRING2 " + Repeat('2', 80) + "\r\n" +     //
              "SBSTRING3 " + Repeat('3', 80) + "\r\n" +     //
              "INDEXTITLE " + Repeat('T', 80) + "\r\n" +    //
+             "BOARDSTRING1 " + Repeat('4', 80) + "\r\n" +  //
+             "BOARDSTRING2 " + Repeat('5', 80) + "\r\n" +  //
+             "BOARDSTRING3 " + Repeat('6', 80) + "\r\n" +  //
+             "NEWFNAME " + longest + "\r\n" +              //
              "STRFORFILE  A title longer than eleven \r\n" +  //
              "STRFORDESC " + Repeat('D', 60) + "\r\n");
   const Settings& s = run.settings;
@@ -210,6 +234,10 @@ TEST(ReadConfigurationTest, ValuesAreCutToTheirFields) {
   EXPECT_EQ(s.SbString2, Repeat('2', 78));
   EXPECT_EQ(s.SbString3, Repeat('3', 78));
   EXPECT_EQ(s.IndexTitle, Repeat('T', 78));
+  EXPECT_EQ(s.BoardString1, Repeat('4', 78));
+  EXPECT_EQ(s.BoardString2, Repeat('5', 78));
+  EXPECT_EQ(s.BoardString3, Repeat('6', 78));
+  EXPECT_EQ(s.NewFName, longest);  // a path keeps all its characters
   EXPECT_EQ(s.StrForFile, "A title lon");
   EXPECT_EQ(s.StrForDesc, Repeat('D', 57));
 }
@@ -393,6 +421,22 @@ TEST(ReadConfigurationTest, MissingArgumentStopsTheRun) {
   EXPECT_FALSE(run.settings.Caps);
 }
 
+TEST(ReadConfigurationTest, EveryNewKeywordNeedsItsArgument) {
+  for (const char* keyword :
+       {"NEWFNAME", "NEWDAYS", "SHOWBYTESBOARD", "BOARDSTRING1", "BOARDSTRING2", "BOARDSTRING3"}) {
+    ConfigRun run("CAPS ON\r\n" + std::string(keyword) + " \t\r\nCOLORS ON\r\n");
+    EXPECT_EQ(run.Read(), 1) << keyword;
+    EXPECT_EQ(run.Console(), std::string(kReading) + "Parameter missing, command :" + keyword +
+                                 "\nCorrect this problem and run again !\n");
+    EXPECT_FALSE(run.settings.Colors) << keyword;
+  }
+}
+
+TEST(ReadConfigurationTest, AnOutOfRangeNewDaysGivesTheDefaultNotTheEarlierValue) {
+  ReadOk run("NEWDAYS 30\r\nNEWDAYS 3651\r\n");
+  EXPECT_EQ(run.settings.NewDays, 7);
+}
+
 TEST(ReadConfigurationTest, AreasPastTheCapacityAreIgnoredWithOneWarning) {
   struct Case {
     int paths;             // AREAPATH lines P1, P2, ...
@@ -470,6 +514,40 @@ TEST(ParseColumnNumberTest, NumberRule) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseColumnNumber(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseNewDaysTest, DecimalDigitsFromOneTo3650ElseSeven) {
+  struct Case {
+    const char* text;
+    int days;
+  };
+  const Case cases[] = {
+      {"1", 1},
+      {"7", 7},
+      {"30", 30},
+      {"3650", 3650},
+      {"0003650", 3650},
+      {"01", 1},
+      {"0", 7},
+      {"000", 7},
+      {"3651", 7},
+      {"99999999999999999999", 7},
+      {"-1", 7},
+      {"+30", 7},
+      {"$1E", 7},
+      {"30 days", 7},
+      {"3 0", 7},
+      {"thirty", 7},
+      {"30x", 7},
+      {"", 7},
+      {"1.5", 7},
+      {"\xB3"
+       "30",
+       7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseNewDays(c.text), c.days) << '"' << c.text << '"';
   }
 }
 
