@@ -7,7 +7,10 @@
 // run maps drive C: to BOARD_DIR). Each area directory files/aNNN holds FILES.BBS, whose names are
 // in upper case, and the listed files in lower case as sparse files of realistic sizes; about one
 // listed name in ten has no file. Descriptions are of realistic length, some wrapping and some
-// with continuation lines. Prints "<files that must be listed> <their bytes>".
+// with continuation lines. The files are dated relative to kBoardNow, the run's start that
+// bench/run gives as SOURCE_DATE_EPOCH: most are months or years old, about one in fifty is of
+// the last week. BOARD_DIR/NEWFILES.CFG is the same configuration with a new-files listing.
+// Prints "<files that must be listed> <their bytes> <new files among them>".
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
@@ -59,11 +63,25 @@ void WriteFile(const std::string& path, const std::string& content) {
   if (std::fclose(f) != 0) Fail(path);
 }
 
-void MakeSparseFile(const std::string& path, std::uint64_t size) {
+// The run's start that bench/run sets (SOURCE_DATE_EPOCH): 2026-01-01 00:00 UTC.
+constexpr std::int64_t kBoardNow = 1767225600;
+constexpr std::int64_t kDay = 86400;
+
+void MakeSparseFile(const std::string& path, std::uint64_t size, std::int64_t modified) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) Fail(path);
   if (ftruncate(fd, static_cast<off_t>(size)) != 0) Fail(path);
+  const timespec times[2] = {{static_cast<time_t>(modified), 0},
+                             {static_cast<time_t>(modified), 0}};
+  if (futimens(fd, times) != 0) Fail(path);
   close(fd);
+}
+
+// Most files are old, as on a real board; one in fifty is of the last six days, so the
+// new-files listing (seven days by default) is the usual small one.
+std::int64_t ModificationTime() {
+  if (Below(50) == 0) return kBoardNow - static_cast<std::int64_t>(Below(6 * kDay));
+  return kBoardNow - 8 * kDay - static_cast<std::int64_t>(Below(3000 * kDay));
 }
 
 // Sizes spread evenly over the orders of magnitude from 100 bytes to 50 MB.
@@ -140,6 +158,7 @@ std::string Configuration(int areas) {
 struct Listed {
   std::uint64_t files = 0;
   std::uint64_t bytes = 0;
+  std::uint64_t new_files = 0;
 };
 
 // One area: its directory with the files and the list that names them.
@@ -150,9 +169,11 @@ void WriteArea(const std::string& dir, int area, std::uint64_t files, Listed& li
     const std::string name = DiskName(i);
     if (Below(10) != 0) {
       const std::uint64_t size = FileSize();
-      MakeSparseFile(dir + "/" + name, size);
+      const std::int64_t modified = ModificationTime();
+      MakeSparseFile(dir + "/" + name, size, modified);
       ++listed.files;
       listed.bytes += size;
+      if (modified >= kBoardNow - 7 * kDay) ++listed.new_files;
     }
     std::string line = Upper(name);
     line.resize(12, ' ');
@@ -185,13 +206,16 @@ int main(int argc, char** argv) {
   }
   MakeDirectory(board);
   MakeDirectory(board + "/files");
-  WriteFile(board + "/ORBILEX.CFG", Configuration(areas));
+  const std::string configuration = Configuration(areas);
+  WriteFile(board + "/ORBILEX.CFG", configuration);
+  WriteFile(board + "/NEWFILES.CFG", configuration + "NEWFNAME NEWFILES.BBS\r\n");
   WriteFile(board + "/BANNER.TXT", "Welcome to the benchmark board.\r\n" + Words(70) + "\r\n\r\n");
   Listed listed;
   for (int area = 1; area <= areas; ++area) {
     WriteArea(board + "/files/" + AreaDirName(area), area, files, listed);
   }
-  std::printf("%llu %llu\n", static_cast<unsigned long long>(listed.files),
-              static_cast<unsigned long long>(listed.bytes));
+  std::printf("%llu %llu %llu\n", static_cast<unsigned long long>(listed.files),
+              static_cast<unsigned long long>(listed.bytes),
+              static_cast<unsigned long long>(listed.new_files));
   return 0;
 }
