@@ -92,6 +92,46 @@ TEST(NewFilesRunTest, OnlyTheNewFileAndItsAreaWithTheirOwnTotals) {
   EXPECT_EQ(run.fake.host.OpenHandles(), 0u);
 }
 
+// When every file is new and every area has one, the new-files listing is the listing byte for
+// byte, whatever the settings: the same layout, banner (with its 0x1A rule), index and totals.
+TEST(NewFilesRunTest, WithEveryFileNewItIsTheListingItself) {
+  const char* const settings[] = {
+      "",
+      "BUILDAREAINDEX ON\r\nINDEXTITLE Index\r\nSHOWBYTESAREA ON\r\nSHOWBYTESBOARD ON\r\n"
+      "SHOWESTIMATEDTIME ON\r\nCOLBEGINCOMMENT 22\r\nCAPS ON\r\nEXTRACTFREEDOWN ON\r\n",
+      "COLORS ON\r\nFILENAMECOLOR 1;33\r\nFILESIZECOLOR 36\r\nFILECOMMENTCOLOR 37\r\n"
+      "SHOWBYTESCOLOR 32\r\nAREAHEADERCOLOR 34\r\nAREAINDEXCOLOR 35\r\nBUILDAREAINDEX ON\r\n"
+      "SHOWBYTESAREA ON\r\nSHOWBYTESBOARD ON\r\nBOARDSTRING1 All\r\nSTRFORFILE Name\r\n",
+  };
+  for (const char* extra : settings) {
+    FakeSystem fake;
+    fake.host.SetEnvironment("SOURCE_DATE_EPOCH", std::to_string(kNow));
+    fake.host.AddFile("/ORBILEX.CFG", std::string("ALLFNAME /out/ALLFILES.BBS\r\n"
+                                                  "NEWFNAME /out/NEWFILES.BBS\r\n"
+                                                  "BANNERFILE /BANNER.TXT\r\n") +
+                                          extra +
+                                          "AREAPATH /one\r\nAREANAME One\r\n"
+                                          "AREAPATH /two\r\nAREANAME Two\r\n");
+    fake.host.AddDirectory("/out");
+    fake.host.AddFile("/BANNER.TXT", "Banner\r\n\x1A and what follows the end-of-file mark");
+    fake.host.AddFile("/one/FILES.BBS",
+                      "A.ZIP        /t free, and long enough to be wrapped at the end of its first "
+                      "row, then more\r\n"
+                      "             its continuation\r\n"
+                      "B.ZIP        Second\r\n");
+    fake.host.AddFile("/two/FILES.BBS", "C.ZIP        Third\r\n");
+    for (const char* file : {"/one/A.ZIP", "/one/B.ZIP", "/two/C.ZIP"}) {
+      fake.host.AddSizedFile(file, 12345);
+      fake.host.SetModified(file, kNow - 7 * kDay);
+    }
+    ASSERT_EQ(RunUntilExit([&] { RunOrbilex(fake.dos); }), 0) << extra;
+    const std::string listing = fake.host.Contents(kListing);
+    EXPECT_EQ(listing.rfind("Banner\r\n", 0), 0u) << extra;
+    EXPECT_EQ(listing.find('\x1A'), std::string::npos) << extra;
+    EXPECT_EQ(fake.host.Contents(kNewFiles), listing) << extra;
+  }
+}
+
 // Each file operation of the run failing in turn: a run that fails leaves both earlier listings
 // as they were, one that succeeds has the new listing in place, and no temporary file or open
 // handle is ever left behind.
