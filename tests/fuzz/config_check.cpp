@@ -78,6 +78,11 @@ void CheckSettings(const Settings& s) {
   RequireField(s.SbString2, "SbString2");
   RequireField(s.SbString3, "SbString3");
   RequireField(s.IndexTitle, "IndexTitle");
+  RequireField(s.NewFName, "NewFName");
+  REQUIRE(s.NewDays >= 1 && s.NewDays <= kMaxNewDays, "NewDays " + std::to_string(s.NewDays));
+  RequireField(s.BoardString1, "BoardString1");
+  RequireField(s.BoardString2, "BoardString2");
+  RequireField(s.BoardString3, "BoardString3");
 }
 
 void CheckAreas(const AreaTable& areas) {
