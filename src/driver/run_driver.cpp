@@ -1,6 +1,7 @@
 #include "driver/run_driver.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "areas/area_table.h"
@@ -9,9 +10,9 @@
 #include "driver/credits.h"
 #include "driver/dos_error.h"
 #include "listing/allfiles_listing.h"
-#include "listing/area_listing.h"
 #include "listing/listing_sink.h"
 #include "listing/new_files_listing.h"
+#include "parallel/list_areas.h"
 #include "platform/dos.h"
 #include "platform/run_clock.h"
 
@@ -143,10 +144,7 @@ void RunOrbilex(Dos& dos) {
                         .footer = kFooter,
                         .started = started});
   outputs.Index(areas);
-  for (int k = 1; k <= areas.AreaCount(); ++k) {
-    dos.CheckBreak();
-    WriteAreaListing(dos, outputs, settings, areas, k);
-  }
+  ListAreas(dos, outputs, settings, areas);
   if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
@@ -156,6 +154,7 @@ void RunOrbilex(Dos& dos) {
 
   ClosingMessage(console);
   dos.EndRun(0);
+  std::abort();  // EndRun does not return
 }
 
 }  // namespace orbilex

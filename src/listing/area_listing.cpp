@@ -1,64 +1,15 @@
 #include "listing/area_listing.h"
 
-#include <string_view>
-
-#include "driver/dos_error.h"
 #include "listing/area_scan.h"
+#include "listing/list_area.h"
 #include "platform/dos.h"
 
 namespace orbilex {
-namespace {
-
-constexpr std::string_view kSpinnerChars = "|/-\\";
-constexpr int kLightRed = 12;
-constexpr int kLightGrey = 7;
-
-}  // namespace
 
 AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& settings,
                             const AreaTable& areas, int k) {
   AreaScan scan(dos, settings, areas, k);
-  const std::string_view list_path = scan.area().list_path;
-  Console& console = dos.console();
-  console.WriteLineEnd();
-  console.WriteText("Searching in ");
-  console.WriteText(list_path);
-  console.WriteText("  ");
-  const int spinner_column = console.CursorColumn();
-
-  if (const int status = scan.Open(); status != 0) {
-    if (ReportDosError(console, status, list_path)) {
-      scan.Skip(status);
-      outputs.BeginArea(scan.area());
-      outputs.EndArea(scan.area(), scan.totals());
-      return scan.totals();
-    }
-  }
-  outputs.BeginArea(scan.area());
-  std::size_t spinner = 0;
-  while (!scan.AtEnd()) {
-    dos.CheckBreak();
-    console.PutScreenChar(spinner_column, kSpinnerChars[spinner]);
-    spinner = (spinner + 1) % kSpinnerChars.size();
-    const ScanLine line = scan.ReadLine();
-    if (line.kind == ScanLine::Kind::kEntry) {
-      outputs.Entry(line.file);
-    } else if (line.kind == ScanLine::Kind::kContinuation) {
-      outputs.Continuation(line.continuation);
-    }
-  }
-  if (const int status = scan.Close(); ReportDosError(console, status, list_path)) {
-    dos.EndRun(status);
-  }
-  outputs.EndArea(scan.area(), scan.totals());
-
-  console.MoveCursor(console.CursorColumn() - 1);
-  console.SetTextColor(kLightRed);
-  console.WriteText(" = ");
-  console.WriteNumber(scan.totals().files);
-  console.WriteText(" files found !");
-  console.SetTextColor(kLightGrey);
-  return scan.totals();
+  return ListArea(dos, outputs, scan);
 }
 
 }  // namespace orbilex

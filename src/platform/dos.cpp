@@ -159,6 +159,7 @@ void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
     console_.WriteLineEnd();
   }
   EndRun(number);
+  std::abort();  // EndRun does not return
 }
 
 void Dos::ConsoleFailed(HostError error) {

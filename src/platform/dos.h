@@ -25,12 +25,14 @@ struct FoundFile {
 
 // The DOS services the program is written against, built once over any host: DOS paths with
 // drive letters mapped through ORBILEX_DRIVE_<LETTER>, names matched without regard to letter
-// case, the directory search, the console, and the end of the run.
+// case, the directory search, the console, and the end of the run. A helper thread of the scan
+// has its own, whose stops are handed to the thread that writes (HelperDos).
 class Dos {
  public:
   Dos(Host& host, std::vector<std::string> arguments);
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
+  virtual ~Dos() = default;
 
   Host& host() { return host_; }
   Console& console() { return console_; }
@@ -58,9 +60,9 @@ class Dos {
 
   // Ends the run: the console line is finished, unfinished outputs are dropped. Once the
   // listing is in place the status is 0 whatever ends the run.
-  [[noreturn]] void EndRun(int status);
+  [[noreturn]] virtual void EndRun(int status);
   // The fatal stop of a failed file operation: one console line naming the number and the file.
-  [[noreturn]] void FatalStop(int number, std::string_view what, std::string_view name);
+  [[noreturn]] virtual void FatalStop(int number, std::string_view what, std::string_view name);
   // A console write failed: nothing more can be said, so the run ends quietly, with 101, or
   // with 255 when a break cut short a write that was blocked.
   [[noreturn]] void ConsoleFailed(HostError error);

@@ -27,43 +27,56 @@ std::string FakeHost::Normalize(const std::string& path) {
 }
 
 void FakeHost::AddDirectory(const std::string& path) {
+  const Lock lock(mutex_);
   const std::string norm = Normalize(path);
   if (norm != "/") AddDirectory(norm.substr(0, norm.find_last_of('/')));
   nodes_[norm].kind = EntryKind::kDirectory;
 }
 
 void FakeHost::AddFile(const std::string& path, std::string contents) {
+  const Lock lock(mutex_);
   const std::string norm = Normalize(path);
   AddDirectory(norm.substr(0, norm.find_last_of('/')));
   nodes_[norm] = Node{EntryKind::kRegular, std::move(contents), std::nullopt};
 }
 
 void FakeHost::AddSizedFile(const std::string& path, std::uint64_t size) {
+  const Lock lock(mutex_);
   const std::string norm = Normalize(path);
   AddDirectory(norm.substr(0, norm.find_last_of('/')));
   nodes_[norm] = Node{EntryKind::kRegular, {}, size};
 }
 
 void FakeHost::AddOther(const std::string& path) {
+  const Lock lock(mutex_);
   const std::string norm = Normalize(path);
   AddDirectory(norm.substr(0, norm.find_last_of('/')));
   nodes_[norm] = Node{EntryKind::kOther, {}, 0};
 }
 
-void FakeHost::SetReadOnly(const std::string& path) { read_only_.insert(Normalize(path)); }
+void FakeHost::SetReadOnly(const std::string& path) {
+  const Lock lock(mutex_);
+  read_only_.insert(Normalize(path));
+}
 
 void FakeHost::SetModified(const std::string& path, std::int64_t seconds) {
+  const Lock lock(mutex_);
   nodes_.at(Normalize(path)).modified = seconds;
 }
 
-bool FakeHost::Exists(const std::string& path) const { return nodes_.count(Normalize(path)) > 0; }
+bool FakeHost::Exists(const std::string& path) const {
+  const Lock lock(mutex_);
+  return nodes_.count(Normalize(path)) > 0;
+}
 
 std::string FakeHost::Contents(const std::string& path) const {
+  const Lock lock(mutex_);
   const auto it = nodes_.find(Normalize(path));
   return it == nodes_.end() ? std::string() : it->second.contents;
 }
 
 std::vector<std::string> FakeHost::Names(const std::string& directory) const {
+  const Lock lock(mutex_);
   std::vector<std::string> names;
   std::vector<DirEntry> entries;
   const_cast<FakeHost*>(this)->ListDirectory(directory, entries);
@@ -72,12 +85,17 @@ std::vector<std::string> FakeHost::Names(const std::string& directory) const {
 }
 
 void FakeHost::SetEnvironment(const std::string& name, const std::string& value) {
+  const Lock lock(mutex_);
   environment_[name] = value;
 }
 
-void FakeHost::FailOn(Op op, int nth, HostError error) { faults_[op][calls_[op] + nth] = error; }
+void FakeHost::FailOn(Op op, int nth, HostError error) {
+  const Lock lock(mutex_);
+  faults_[op][calls_[op] + nth] = error;
+}
 
 int FakeHost::Calls(Op op) const {
+  const Lock lock(mutex_);
   const auto it = calls_.find(op);
   return it == calls_.end() ? 0 : it->second;
 }
@@ -107,6 +125,7 @@ HostError FakeHost::Walk(const std::string& path, Node*& node) {
 }
 
 HostError FakeHost::OpenRead(const std::string& path, FileHandle& handle) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kOpenRead); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
@@ -118,6 +137,7 @@ HostError FakeHost::OpenRead(const std::string& path, FileHandle& handle) {
 }
 
 HostError FakeHost::CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kCreateTemp); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(dir, node); e != HostError::kNone) return e;
@@ -130,6 +150,7 @@ HostError FakeHost::CreateTemp(const std::string& dir, FileHandle& handle, std::
 }
 
 HostError FakeHost::Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) {
+  const Lock lock(mutex_);
   got = 0;
   if (const HostError e = Fault(Op::kRead); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
@@ -148,6 +169,7 @@ HostError FakeHost::Read(FileHandle handle, char* buffer, std::size_t capacity, 
 }
 
 HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t length) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kWrite); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
@@ -160,6 +182,7 @@ HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t lengt
 }
 
 HostError FakeHost::Truncate(FileHandle handle, std::uint64_t length) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kTruncate); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
@@ -169,6 +192,7 @@ HostError FakeHost::Truncate(FileHandle handle, std::uint64_t length) {
 }
 
 HostError FakeHost::Close(FileHandle handle) {
+  const Lock lock(mutex_);
   const HostError e = Fault(Op::kClose);
   if (const auto h = handles_.find(handle); h != handles_.end()) Note("close", h->second.path);
   handles_.erase(handle);
@@ -176,6 +200,7 @@ HostError FakeHost::Close(FileHandle handle) {
 }
 
 HostError FakeHost::Sync(FileHandle handle) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kSync); e != HostError::kNone) return e;
   const auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
@@ -184,6 +209,7 @@ HostError FakeHost::Sync(FileHandle handle) {
 }
 
 HostError FakeHost::SyncDirectory(const std::string& path) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kSyncDirectory); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
@@ -193,10 +219,12 @@ HostError FakeHost::SyncDirectory(const std::string& path) {
 }
 
 void FakeHost::AddLink(const std::string& path, const std::string& target) {
+  const Lock lock(mutex_);
   links_[Normalize(path)] = Normalize(target);
 }
 
 std::string FakeHost::FinalPath(const std::string& path) {
+  const Lock lock(mutex_);
   std::string current = Normalize(path);
   for (int hop = 0; hop < 40; ++hop) {
     const auto it = links_.find(current);
@@ -207,6 +235,7 @@ std::string FakeHost::FinalPath(const std::string& path) {
 }
 
 HostError FakeHost::Replace(const std::string& from, const std::string& to) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kReplace); e != HostError::kNone) return e;
   const auto it = nodes_.find(Normalize(from));
   if (it == nodes_.end()) return HostError::kNotFound;
@@ -221,11 +250,26 @@ HostError FakeHost::Replace(const std::string& from, const std::string& to) {
   return HostError::kNone;
 }
 
-void FakeHost::Remove(const std::string& path) { nodes_.erase(Normalize(path)); }
+void FakeHost::Remove(const std::string& path) {
+  const Lock lock(mutex_);
+  nodes_.erase(Normalize(path));
+}
+
+void FakeHost::StallStatAndBreak(int nth) {
+  const Lock lock(mutex_);
+  stall_stat_ = Calls(Op::kStat) + nth;
+}
 
 PathInfo FakeHost::Stat(const std::string& path) {
+  std::unique_lock<std::recursive_mutex> lock(mutex_);
   if (const HostError e = Fault(Op::kStat); e != HostError::kNone) {
     return {e, EntryKind::kMissing, 0};
+  }
+  if (calls_[Op::kStat] == stall_stat_) {
+    break_requested_ = true;
+    stalling_ = true;
+    released_.wait(lock, [&] { return exited_; });
+    stalling_ = false;
   }
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) {
@@ -236,9 +280,13 @@ PathInfo FakeHost::Stat(const std::string& path) {
   return {HostError::kNone, node->kind, size, node->modified};
 }
 
-bool FakeHost::Writable(const std::string& path) { return read_only_.count(Normalize(path)) == 0; }
+bool FakeHost::Writable(const std::string& path) {
+  const Lock lock(mutex_);
+  return read_only_.count(Normalize(path)) == 0;
+}
 
 HostError FakeHost::ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kListDirectory); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
@@ -258,18 +306,28 @@ HostError FakeHost::ListDirectory(const std::string& path, std::vector<DirEntry>
 }
 
 std::optional<std::string> FakeHost::Environment(const std::string& name) {
+  const Lock lock(mutex_);
   const auto it = environment_.find(name);
   if (it == environment_.end()) return std::nullopt;
   return it->second;
 }
 
 HostError FakeHost::ConsoleWrite(std::string_view bytes) {
+  const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kConsoleWrite); e != HostError::kNone) return e;
   console_.append(bytes);
   if (break_after_ >= 0 && ++console_writes_ >= break_after_) break_requested_ = true;
   return HostError::kNone;
 }
 
-void FakeHost::Exit(int status) { throw FakeExit{status}; }
+void FakeHost::Exit(int status) {
+  {
+    const Lock lock(mutex_);
+    exited_ = true;
+    exited_while_stalled_ = stalling_;
+  }
+  released_.notify_all();
+  throw FakeExit{status};
+}
 
 }  // namespace orbilex

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,7 +21,9 @@ struct FakeExit {
 
 // An in-memory host for the tests and fuzz targets. It holds a tree of directories and files
 // (with contents, or with a size alone), names that differ only in letter case, an environment
-// and a console, and can fail the n-th call of any operation.
+// and a console, and can fail the n-th call of any operation. It may be used from several threads
+// at once; the scan's helper threads then take their turns area by area (SerialHelpers), so the
+// n-th call of an operation is the same in every run.
 class FakeHost final : public Host {
  public:
   enum class Op {
@@ -57,6 +62,11 @@ class FakeHost final : public Host {
   void SetFreeMemory(std::int64_t bytes) { free_memory_ = bytes; }
   // Requests a break once the console has taken this many writes.
   void BreakAfterConsoleWrites(int writes) { break_after_ = writes; }
+  // The nth call of Stat from now on hangs, as a call to a dead network share does, and a break
+  // is asked for meanwhile; it returns only once the run has ended (Exit).
+  void StallStatAndBreak(int nth);
+  // Whether the run ended while that call hung.
+  bool ExitedWhileStalled() const { return exited_while_stalled_; }
   // The nth call of op from now on (counting from 1) fails with error.
   void FailOn(Op op, int nth, HostError error);
   int Calls(Op op) const;
@@ -92,6 +102,8 @@ class FakeHost final : public Host {
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
   std::int64_t WallClock() override { return wall_clock_; }
   bool BreakRequested() override { return break_requested_; }
+  void BlockBreaks() override {}
+  bool SerialHelpers() override { return true; }
   [[noreturn]] void Exit(int status) override;
 
  private:
@@ -115,6 +127,8 @@ class FakeHost final : public Host {
     journal_.push_back(std::string(operation) + " " + path);
   }
 
+  using Lock = std::lock_guard<std::recursive_mutex>;
+  mutable std::recursive_mutex mutex_;  // every member below
   std::map<std::string, Node> nodes_;
   std::map<std::string, std::string> links_;
   std::vector<std::string> journal_;
@@ -128,11 +142,16 @@ class FakeHost final : public Host {
   std::string console_;
   int console_writes_ = 0;
   int break_after_ = -1;
-  bool break_requested_ = false;
+  std::atomic<bool> break_requested_ = false;
+  int stall_stat_ = -1;
+  bool stalling_ = false;
+  bool exited_ = false;
+  std::atomic<bool> exited_while_stalled_ = false;
+  std::condition_variable_any released_;
   bool terminal_ = false;
   std::int64_t free_disk_ = 50'000'000;
   std::int64_t free_memory_ = 8'000'000;
-  std::uint64_t clock_ms_ = 0;
+  std::atomic<std::uint64_t> clock_ms_ = 0;
   std::int64_t wall_clock_ = 1'800'000'000;
 };
 

@@ -2,6 +2,7 @@
 // The POSIX host: Linux and other Unix systems.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
@@ -36,6 +37,18 @@ extern "C" void OnBreak(int) {
 }
 
 extern "C" void OnWake(int) {}
+
+// The directory last listed on this thread, kept open: the sizes of the files found in it are
+// then asked relative to it, without walking the whole path once more for each file. One per
+// thread, as each helper thread of the scan lists its own directories.
+struct ListedDirectory {
+  int fd = -1;
+  std::string path;
+  ~ListedDirectory() {
+    if (fd >= 0) close(fd);
+  }
+};
+thread_local ListedDirectory t_listed;
 
 HostError FromErrno(int e) {
   switch (e) {
@@ -206,10 +219,11 @@ class PosixHost final : public Host {
   PathInfo Stat(const std::string& path) override {
     struct stat st {};
     const auto slash = path.rfind('/');
-    const bool in_listed = listed_fd_ >= 0 && slash == listed_path_.size() &&
-                           slash + 1 < path.size() && path.compare(0, slash, listed_path_) == 0;
+    const ListedDirectory& listed = t_listed;
+    const bool in_listed = listed.fd >= 0 && slash == listed.path.size() &&
+                           slash + 1 < path.size() && path.compare(0, slash, listed.path) == 0;
     const int failed =
-        in_listed ? fstatat(listed_fd_, path.c_str() + slash + 1, &st, 0) : stat(path.c_str(), &st);
+        in_listed ? fstatat(listed.fd, path.c_str() + slash + 1, &st, 0) : stat(path.c_str(), &st);
     if (failed != 0) return {FromErrno(errno), EntryKind::kMissing, 0};
     return {HostError::kNone, KindOf(st.st_mode), static_cast<std::uint64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtime)};
@@ -245,11 +259,10 @@ class PosixHost final : public Host {
       errno = 0;
     }
     const int read_error = errno;
-    // Kept open: the sizes of the files found in it are then asked relative to it, without
-    // walking the whole path once more for each file.
-    if (listed_fd_ >= 0) close(listed_fd_);
-    listed_fd_ = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-    listed_path_ = path;
+    ListedDirectory& listed = t_listed;
+    if (listed.fd >= 0) close(listed.fd);
+    listed.fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    listed.path = path;
     closedir(dir);
     return FromErrno(read_error);
   }
@@ -299,13 +312,20 @@ class PosixHost final : public Host {
 
   bool BreakRequested() override { return g_break != 0; }
 
+  void BlockBreaks() override {
+    sigset_t breaks;
+    sigemptyset(&breaks);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) sigaddset(&breaks, signal);
+    pthread_sigmask(SIG_BLOCK, &breaks, nullptr);
+  }
+
+  bool SerialHelpers() override { return false; }
+
   [[noreturn]] void Exit(int status) override { _exit(status); }
 
  private:
   mode_t new_file_mode_ = 0644;
   bool terminal_ = false;
-  int listed_fd_ = -1;  // the directory last listed, and its path
-  std::string listed_path_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,14 @@ class Win32Host final : public Host {
   }
 
   HostError Close(FileHandle handle) override {
-    HANDLE h = Handle(handle);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    {
+      const std::lock_guard lock(handles_mutex_);
+      if (handle >= 0 && static_cast<std::size_t>(handle) < handles_.size()) {
+        std::swap(h, handles_[static_cast<std::size_t>(handle)]);
+      }
+    }
     if (h == INVALID_HANDLE_VALUE) return HostError::kOther;
-    handles_[static_cast<std::size_t>(handle)] = INVALID_HANDLE_VALUE;
     return CloseHandle(h) ? HostError::kNone : LastError();
   }
 
@@ -369,6 +375,10 @@ class Win32Host final : public Host {
 
   bool BreakRequested() override { return g_break; }
 
+  // A console event arrives on a thread of its own and cancels the main thread's blocked call.
+  void BlockBreaks() override {}
+  bool SerialHelpers() override { return false; }
+
   [[noreturn]] void Exit(int status) override { ExitProcess(static_cast<UINT>(status)); }
 
  private:
@@ -434,7 +444,9 @@ class Win32Host final : public Host {
     return info;
   }
 
+  // The helper threads of the scan open and close lists beside the main thread.
   FileHandle Keep(HANDLE h) {
+    const std::lock_guard lock(handles_mutex_);
     for (std::size_t i = 0; i < handles_.size(); ++i) {
       if (handles_[i] == INVALID_HANDLE_VALUE) {
         handles_[i] = h;
@@ -445,7 +457,8 @@ class Win32Host final : public Host {
     return static_cast<FileHandle>(handles_.size() - 1);
   }
 
-  HANDLE Handle(FileHandle handle) const {
+  HANDLE Handle(FileHandle handle) {
+    const std::lock_guard lock(handles_mutex_);
     if (handle < 0 || static_cast<std::size_t>(handle) >= handles_.size()) {
       return INVALID_HANDLE_VALUE;
     }
@@ -454,6 +467,7 @@ class Win32Host final : public Host {
 
   HANDLE stdout_ = INVALID_HANDLE_VALUE;
   bool terminal_ = false;
+  std::mutex handles_mutex_;
   std::vector<HANDLE> handles_;
   unsigned temp_count_ = 0;
 };

@@ -1,0 +1,187 @@
+#include "parallel/area_pool.h"
+
+#include <chrono>
+#include <utility>
+
+#include "listing/area_scan.h"
+#include "platform/dos.h"
+#include "platform/host.h"
+
+namespace orbilex {
+namespace {
+
+constexpr auto kBreakPoll = std::chrono::milliseconds(20);
+
+}  // namespace
+
+AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers)
+    : host_(host),
+      settings_(settings),
+      areas_(areas),
+      serial_(host.SerialHelpers()),
+      ahead_(2 * helpers) {
+  helpers_.reserve(static_cast<std::size_t>(helpers));
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Helper(); });
+}
+
+AreaPool::~AreaPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+AreaPool::Area& AreaPool::AreaOf(int k) {
+  std::unique_ptr<Area>& area = prepared_[k];
+  if (!area) area = std::make_unique<Area>();
+  return *area;
+}
+
+void AreaPool::Helper() {
+  host_.BlockBreaks();
+  while (true) {
+    int k = 0;
+    {
+      Lock lock(mutex_);
+      changed_.wait(lock, [&] {
+        return stopping_ || (next_ <= areas_.AreaCount() && next_ <= writing_ + ahead_);
+      });
+      if (stopping_) return;
+      k = next_++;
+      if (serial_) {
+        changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
+        if (stopping_) return;
+      }
+    }
+    Prepare(k);
+  }
+}
+
+void AreaPool::Prepare(int k) {
+  HelperDos dos(host_);
+  AreaScan scan(dos, settings_, areas_, k);
+  Opened opened;
+  std::string host_path;
+  if (dos.ResolvePath(scan.area().list_path, host_path) == 0) {
+    const PathInfo info = host_.Stat(host_path);
+    opened.handed_over = info.error == HostError::kNone && info.kind == EntryKind::kOther;
+  }
+  opened.area = scan.area();
+  if (opened.handed_over) {
+    Publish(k, std::move(opened));  // the turn passes once the writer has read it
+    return;
+  }
+  opened.open_status = scan.Open();
+  Publish(k, std::move(opened));
+
+  Ended ended;
+  LineChunk chunk(0);
+  try {
+    while (true) {
+      ended.stop_in_end_test = true;
+      if (scan.AtEnd()) break;
+      ended.stop_in_end_test = false;
+      const ScanLine line = scan.ReadLine();
+      if (!chunk.Fits(line)) {
+        if (!Publish(k, std::move(chunk))) return;
+        chunk = LineChunk(LineChunk::TextSize(line));
+      }
+      chunk.Add(line);
+    }
+    ended.stop_in_end_test = false;
+    ended.close_status = scan.Close();
+  } catch (HelperStop& stop) {
+    ended.stop = std::move(stop);
+  }
+  if (!chunk.empty() && !Publish(k, std::move(chunk))) return;
+  ended.totals = scan.totals();
+  Publish(k, std::move(ended));
+}
+
+void AreaPool::Publish(int k, Opened opened) {
+  {
+    const std::lock_guard lock(mutex_);
+    Area& area = AreaOf(k);
+    area.open = std::move(opened);
+    area.opened = true;
+  }
+  changed_.notify_all();
+}
+
+bool AreaPool::Publish(int k, LineChunk&& chunk) {
+  const std::size_t footprint = chunk.Footprint();
+  {
+    Lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopping_ || k == writing_ || held_ + footprint <= kBudget; });
+    if (stopping_) return false;
+    held_ += footprint;
+    AreaOf(k).chunks.push_back(std::move(chunk));
+  }
+  changed_.notify_all();
+  return true;
+}
+
+void AreaPool::Publish(int k, Ended ended) {
+  {
+    const std::lock_guard lock(mutex_);
+    Area& area = AreaOf(k);
+    area.end = std::move(ended);
+    area.ended = true;
+    if (serial_) turn_ = k + 1;
+  }
+  changed_.notify_all();
+}
+
+template <class Ready>
+void AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
+  while (!ready()) {
+    if (changed_.wait_for(lock, kBreakPoll) == std::cv_status::timeout) {
+      lock.unlock();
+      dos.CheckBreak();
+      lock.lock();
+    }
+  }
+}
+
+AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
+  Lock lock(mutex_);
+  if (writing_ != k) {
+    writing_ = k;
+    changed_.notify_all();  // the window of areas ahead moves on, and area k's helper may fill
+  }
+  Area& area = AreaOf(k);
+  Await(dos, lock, [&] { return area.opened; });
+  return area.open;
+}
+
+bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
+  Lock lock(mutex_);
+  Area& area = AreaOf(k);
+  Await(dos, lock, [&] { return !area.chunks.empty() || area.ended; });
+  if (area.chunks.empty()) {
+    ended = area.end;
+    return false;
+  }
+  held_ -= area.chunks.front().Footprint();
+  chunk = std::move(area.chunks.front());
+  area.chunks.pop_front();
+  lock.unlock();
+  changed_.notify_all();
+  return true;
+}
+
+void AreaPool::FinishArea(int k) {
+  {
+    const std::lock_guard lock(mutex_);
+    Area& area = AreaOf(k);
+    for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
+    if (serial_ && area.open.handed_over) turn_ = k + 1;
+    prepared_.erase(k);
+    writing_ = k + 1;
+  }
+  changed_.notify_all();
+}
+
+}  // namespace orbilex

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orbilex {
+
+class Host;
+
+// The threads that read lists and look files up: ORBILEX_THREADS when it is a number from 1 to
+// kMostThreads, else one per processor core, at most kDefaultMostThreads. 1 is the one-thread
+// scan, where the writer reads every list itself.
+inline constexpr int kMostThreads = 64;
+inline constexpr int kDefaultMostThreads = 8;
+int ThreadCount(Host& host);
+
+}  // namespace orbilex
