@@ -130,6 +130,9 @@ constexpr KeywordAction kKeywords[] = {
     {"BOARDSTRING1", Store<&Settings::BoardString1>},
     {"BOARDSTRING2", Store<&Settings::BoardString2>},
     {"BOARDSTRING3", Store<&Settings::BoardString3>},
+    {"UTF8FNAME", Store<&Settings::Utf8FName>},
+    {"HTMLFNAME", Store<&Settings::HtmlFName>},
+    {"JSONFNAME", Store<&Settings::JsonFName>},
     {"AREAPATH", AddAreaPath},
     {"AREANAME", AddAreaName},
 };

@@ -42,6 +42,10 @@ struct Settings {
   Bounded<78> BoardString1{"This board offers"};
   Bounded<78> BoardString2{"bytes in"};
   Bounded<78> BoardString3{"files"};
+  // Further forms of the listing, each written only when its path is set.
+  Bounded<255> Utf8FName;
+  Bounded<255> HtmlFName;
+  Bounded<255> JsonFName;
 };
 
 }  // namespace orbilex

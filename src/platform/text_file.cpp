@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dos.h"
+#include "platform/wide_names.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -154,7 +155,7 @@ int InputFile::CloseFile() {
   return DosCodeForOpen(error);
 }
 
-OutputFile::OutputFile(Dos& dos) : dos_(dos) {}
+OutputFile::OutputFile(Dos& dos, OutputEncoding encoding) : dos_(dos), encoding_(encoding) {}
 
 OutputFile::~OutputFile() {
   if (state_ != State::kClosed) Abandon();
@@ -180,6 +181,7 @@ void OutputFile::CreateEmpty(std::string_view name) {
   used_ = 0;
   tail_.clear();
   flushed_ = 0;
+  flushed_out_ = 0;
   dos_.outputs().Register(*this);
 }
 
@@ -251,10 +253,17 @@ void OutputFile::CutAtEndOfFileMark() {
     return;
   }
   used_ = 0;
-  if (dos_.host().Truncate(handle_, cut) != HostError::kNone) {
+  // What is cut off lies within the flushed tail; in the file it may be longer, encoded.
+  const std::string_view dropped =
+      std::string_view(tail_).substr(tail_.size() - static_cast<std::size_t>(flushed_ - cut));
+  const std::uint64_t file_cut =
+      flushed_out_ -
+      (encoding_ == OutputEncoding::kUtf8FromCp437 ? Utf8LengthFromCp437(dropped) : dropped.size());
+  if (dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
   flushed_ = cut;
+  flushed_out_ = file_cut;
   tail_.clear();
 }
 
@@ -264,10 +273,17 @@ void OutputFile::Require(bool allowed) {
 
 void OutputFile::Flush() {
   if (used_ == 0) return;
-  if (dos_.host().Write(handle_, buffer_.data(), used_) != HostError::kNone) {
+  std::string_view bytes(buffer_.data(), used_);
+  if (encoding_ == OutputEncoding::kUtf8FromCp437) {
+    encoded_.clear();
+    AppendUtf8FromCp437(bytes, encoded_);
+    bytes = encoded_;
+  }
+  if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
   flushed_ += used_;
+  flushed_out_ += bytes.size();
   if (state_ == State::kCreated) {
     // Only the banner is written before appending starts; keep its end for the 0x1A rule.
     tail_.append(buffer_.data(), used_);

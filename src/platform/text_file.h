@@ -54,12 +54,16 @@ class InputFile {
   std::string gathered_;  // a line that runs past the end of the buffer
 };
 
+// How an output's bytes reach its file: as written, or each code page 437 byte as its
+// character in UTF-8 (the listing's UTF-8 copy).
+enum class OutputEncoding { kAsWritten, kUtf8FromCp437 };
+
 // An output of the run, the listing first. It is built in a temporary file beside its final
 // name and put in its place by the run's OutputCommit, so a run that stops early leaves an
 // earlier file untouched. Writes go through a large buffer; every write is of fatal use.
 class OutputFile {
  public:
-  explicit OutputFile(Dos& dos);
+  explicit OutputFile(Dos& dos, OutputEncoding encoding = OutputEncoding::kAsWritten);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -68,7 +72,8 @@ class OutputFile {
   // with the DOS code.
   void CreateEmpty(std::string_view name);
   // Opens the created listing for appending: a byte 0x1A among its last 128 bytes cuts it at the
-  // first such byte. 5 when an existing file of that name cannot be replaced.
+  // first such byte (counted in the bytes written, whatever the encoding). 5 when an existing
+  // file of that name cannot be replaced.
   int OpenForAppending(std::string_view name);
 
   void WriteText(std::string_view text);
@@ -109,6 +114,7 @@ class OutputFile {
   void CutAtEndOfFileMark();
 
   Dos& dos_;
+  OutputEncoding encoding_;
   State state_ = State::kClosed;
   FileHandle handle_ = -1;
   std::string name_;
@@ -116,8 +122,10 @@ class OutputFile {
   std::string temp_path_;
   std::vector<char> buffer_;  // of its full size from the start; used_ bytes are filled
   std::size_t used_ = 0;
-  std::string tail_;  // the last bytes already flushed, up to 128
-  std::uint64_t flushed_ = 0;
+  std::string tail_;               // the last bytes already flushed, up to 128, as written
+  std::uint64_t flushed_ = 0;      // bytes flushed, as written
+  std::uint64_t flushed_out_ = 0;  // the same in the file, encoded
+  std::string encoded_;            // the buffer's UTF-8 form while it is flushed
 };
 
 }  // namespace orbilex

@@ -23,7 +23,61 @@ constexpr std::array<std::uint16_t, 128> kUpperHalf = {
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
+// The UTF-8 bytes of each character of the upper half, two or three of them.
+struct Utf8Char {
+  std::uint8_t length = 0;
+  std::array<char, 3> bytes{};
+};
+
+constexpr std::array<Utf8Char, 128> MakeUtf8Table() {
+  std::array<Utf8Char, 128> table{};
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+    const std::uint32_t c = kUpperHalf[i];
+    Utf8Char& u = table[i];
+    if (c < 0x800) {
+      u.length = 2;
+      u.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0};
+    } else {
+      u.length = 3;
+      u.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+    }
+  }
+  return table;
+}
+
+constexpr auto kUtf8UpperHalf = MakeUtf8Table();
+
 }  // namespace
+
+void AppendUtf8FromCp437(std::string_view bytes, std::string& utf8) {
+  utf8.reserve(utf8.size() + bytes.size());
+  std::size_t plain = 0;  // the run of bytes below 0x80 not yet appended
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) continue;
+    utf8.append(bytes.data() + plain, i - plain);
+    const Utf8Char& u = kUtf8UpperHalf[b - 0x80];
+    utf8.append(u.bytes.data(), u.length);
+    plain = i + 1;
+  }
+  utf8.append(bytes.data() + plain, bytes.size() - plain);
+}
+
+std::string Utf8FromCp437(std::string_view bytes) {
+  std::string utf8;
+  AppendUtf8FromCp437(bytes, utf8);
+  return utf8;
+}
+
+std::size_t Utf8LengthFromCp437(std::string_view bytes) {
+  std::size_t length = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    length += b < 0x80 ? 1 : kUtf8UpperHalf[b - 0x80].length;
+  }
+  return length;
+}
 
 std::wstring WideFromCp437(std::string_view bytes) {
   std::wstring wide;

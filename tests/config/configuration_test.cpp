@@ -77,6 +77,7 @@ TEST(ReadConfigurationTest, EmptyFileGivesEveryDefaultAndNoAreas) {
   EXPECT_EQ(s.BoardString1, "This board offers");
   EXPECT_EQ(s.BoardString2, "bytes in");
   EXPECT_EQ(s.BoardString3, "files");
+  for (const auto* path : {&s.Utf8FName, &s.HtmlFName, &s.JsonFName}) EXPECT_EQ(*path, "");
   EXPECT_EQ(run.areas.AreaCount(), 0);
   EXPECT_EQ(run.areas.NextAreaName, 1);
   for (int k = 1; k <= kAreaCapacity; ++k) {
@@ -120,6 +121,9 @@ TEST(ReadConfigurationTest, EveryKeywordInAnyCaseWithOddSpacing) {
       "boardstring1 All  of it\r\n"
       "BOARDSTRING2 bytes, in\r\n"
       "BoardString3 files.\r\n"
+      "Utf8FName  Out\\All.UTF  \r\n"
+      "htmlfname   files.html\r\n"
+      "JSONFNAME files.json\r\n"
       "areapath C:\\Files\\One\\\r\n"
       "AreaName  First  area \r\n"
       "UNKNOWN value\r\n"
@@ -149,6 +153,9 @@ TEST(ReadConfigurationTest, EveryKeywordInAnyCaseWithOddSpacing) {
   EXPECT_EQ(s.BoardString1, "All  of it");
   EXPECT_EQ(s.BoardString2, "bytes, in");
   EXPECT_EQ(s.BoardString3, "files.");
+  EXPECT_EQ(s.Utf8FName, "Out\\All.UTF");
+  EXPECT_EQ(s.HtmlFName, "files.html");
+  EXPECT_EQ(s.JsonFName, "files.json");
   ASSERT_EQ(run.areas.AreaCount(), 1);
   EXPECT_EQ(run.areas.Slot(1).AreaPath, "C:\\Files\\One\\");
   EXPECT_EQ(run.areas.Slot(1).AreaName, "First  area");
@@ -413,12 +420,14 @@ TEST(ReadConfigurationTest, FailedReadOrCloseIsTheFatalStop) {
 }
 
 TEST(ReadConfigurationTest, MissingArgumentStopsTheRun) {
-  ConfigRun run("COLORS ON\r\nBANNERFILE \t\r\nCAPS ON\r\n");
-  EXPECT_EQ(run.Read(), 1);
-  EXPECT_EQ(run.Console(), std::string(kReading) +
-                               "Parameter missing, command :BANNERFILE\n"
-                               "Correct this problem and run again !\n");
-  EXPECT_FALSE(run.settings.Caps);
+  for (const std::string keyword : {"BANNERFILE", "UTF8FNAME", "HTMLFNAME", "JSONFNAME"}) {
+    ConfigRun run("COLORS ON\r\n" + keyword + " \t\r\nCAPS ON\r\n");
+    EXPECT_EQ(run.Read(), 1);
+    EXPECT_EQ(run.Console(), std::string(kReading) + "Parameter missing, command :" + keyword +
+                                 "\n"
+                                 "Correct this problem and run again !\n");
+    EXPECT_FALSE(run.settings.Caps);
+  }
 }
 
 TEST(ReadConfigurationTest, EveryNewKeywordNeedsItsArgument) {

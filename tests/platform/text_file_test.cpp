@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/wide_names.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -183,6 +184,36 @@ TEST_F(OutputFileTest, ACtrlZInABannerLargerThanTheBufferIsCutOnDisk) {
   out.CloseFile();
   fake.dos.outputs().Commit();
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), std::string(3 << 20, 'b') + "X");
+}
+
+// The UTF-8 copy is the listing's bytes through the CP437 table, also where a 0x1A cuts a banner
+// whose end was already written out (counted in the listing's bytes, cut in the file's).
+TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
+  const std::size_t buffer = 1 << 20;
+  const std::string box = "\xC9\xCD\xBB\xBA\x82";  // frame corners, a line, an accented letter
+  const std::string before_flush = std::string(buffer - 40, '\xCD') + box;
+  struct Case {
+    std::string banner;
+    std::string listing;  // in CP437
+  };
+  const Case cases[] = {
+      {"", "X" + box},
+      {box + "\x1A" + box, box + "X" + box},
+      {before_flush + "\x1A" + std::string(60, '\xB3'), before_flush + "X" + box},
+      {std::string(200, '\xB0') + "\x1A", std::string(200, '\xB0') + "X" + box},
+  };
+  for (const Case& c : cases) {
+    OutputFile out(fake.dos, OutputEncoding::kUtf8FromCp437);
+    out.CreateEmpty("/out/ALLFILES.UTF");
+    out.WriteBytes(c.banner);
+    ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.UTF"), 0);
+    out.WriteText("X");
+    out.WriteText(box);
+    out.CloseFile();
+    fake.dos.outputs().Commit();
+    EXPECT_EQ(fake.host.Contents("/out/ALLFILES.UTF"), Utf8FromCp437(c.listing)) << c.banner.size();
+  }
+  EXPECT_EQ(Utf8FromCp437("\x01\x1B[1m\x7F\xC9\xFF"), "\x01\x1B[1m\x7F\u2554\u00A0");
 }
 
 TEST_F(OutputFileTest, AnExistingNameThatCannotBeReplacedIsAccessDenied) {
