@@ -47,8 +47,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
 }
 
 bool IsProblemLine(std::string_view line) {
-  constexpr std::string_view kPrefixes[] = {"Error ", "Fatal error ", "Warning ",
-                                            "Parameter missing", "No area could be listed"};
+  constexpr std::string_view kPrefixes[] = {"Error ",
+                                            "Fatal error ",
+                                            "Warning ",
+                                            "Parameter missing",
+                                            "No area could be listed",
+                                            "Two outputs name the same file"};
   for (const std::string_view prefix : kPrefixes) {
     if (line.substr(0, prefix.size()) == prefix) return true;
   }

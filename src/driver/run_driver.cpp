@@ -12,6 +12,7 @@
 #include "listing/allfiles_listing.h"
 #include "listing/listing_sink.h"
 #include "listing/new_files_listing.h"
+#include "output/further_outputs.h"
 #include "parallel/list_areas.h"
 #include "platform/dos.h"
 #include "platform/run_clock.h"
@@ -71,25 +72,30 @@ void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
   file.CloseFile();
 }
 
-// The listing is created first, so that its rename is the commit point; the other outputs
-// create their files as the run begins, right after it.
-void CreateListing(Dos& dos, OutputFile& out, ListingSink& outputs, const Settings& settings,
-                   const RunInfo& run) {
+// The listing first, then the further outputs: the order of their renames at the commit.
+void CreateOutputs(OutputFile& out, FurtherOutputs& further, ListingSinks& outputs,
+                   const Settings& settings, const RunInfo& run) {
+  out.CreateEmpty(settings.AllFName);
+  further.Create(outputs);
+  outputs.BeginRun(run);
+}
+
+void CreateListing(Dos& dos, OutputFile& out, FurtherOutputs& further, ListingSinks& outputs,
+                   const Settings& settings, const RunInfo& run) {
   Console& console = dos.console();
   if (!settings.BannerFile.empty()) {
     console.WriteLineEnd();
     console.WriteText("Inserting HEADER file in ALLFILES !");
-    out.CreateEmpty(settings.AllFName);
-    outputs.BeginRun(run);
+    CreateOutputs(out, further, outputs, settings, run);
     CopyBanner(dos, outputs, settings.BannerFile);
     Line(console, " - DONE !");
   } else {
     Line(console, "No header in the AllFiles...");
-    out.CreateEmpty(settings.AllFName);
-    outputs.BeginRun(run);
+    CreateOutputs(out, further, outputs, settings, run);
   }
   const int status = out.OpenForAppending(settings.AllFName);
   if (ReportDosError(console, status, settings.AllFName)) dos.EndRun(status);
+  further.OpenAfterBanner();
 }
 
 void NewFilesLine(Console& console, const NewFilesListing& listing, std::string_view name) {
@@ -130,6 +136,9 @@ void RunOrbilex(Dos& dos) {
   Line(console,
        settings.Colors ? "OK! A full color allfiles !!!" : "OK! No colors in the ALLFILES...");
 
+  FurtherOutputs further(dos, settings, areas);
+  further.CheckDistinct();
+
   dos.CheckBreak();
   OutputFile out(dos);  // the first output created: its rename is the commit point
   AllFilesListing listing(out, settings, areas);
@@ -137,17 +146,16 @@ void RunOrbilex(Dos& dos) {
   outputs.Add(listing);
   std::optional<NewFilesListing> new_files;
   if (!settings.NewFName.empty()) outputs.Add(new_files.emplace(dos, settings, areas));
+  const RunInfo run{
+      .generator = "orbilex", .version = ORBILEX_VERSION, .footer = kFooter, .started = started};
 
-  CreateListing(dos, out, outputs, settings,
-                RunInfo{.generator = "orbilex",
-                        .version = ORBILEX_VERSION,
-                        .footer = kFooter,
-                        .started = started});
+  CreateListing(dos, out, further, outputs, settings, run);
   outputs.Index(areas);
   ListAreas(dos, outputs, settings, areas);
   if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
+  further.Close();
   dos.CheckBreak();
   // From here on the run has succeeded: nothing after the listing's rename changes the status.
   dos.outputs().Commit();

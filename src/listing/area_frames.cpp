@@ -28,13 +28,18 @@ void WriteColumnLine(OutputFile& out, char left, char separator, char right) {
 
 // The box with its leading empty line and the empty line under it. The byte count comes before
 // the file count, each between two of the three texts.
+Text TotalsText(std::string_view before_bytes, std::string_view before_files,
+                std::string_view after_files, std::int64_t files, std::uint64_t bytes) {
+  const std::string bytes_text = std::to_string(bytes);
+  const std::string files_text = DecimalText(files);
+  return Join(
+      {before_bytes, " ", bytes_text, " ", before_files, " ", files_text, " ", after_files});
+}
+
 void WriteTotalsBox(OutputFile& out, const Settings& settings, std::string_view before_bytes,
                     std::string_view before_files, std::string_view after_files, std::int64_t files,
                     std::uint64_t bytes) {
-  const std::string bytes_text = std::to_string(bytes);
-  const std::string files_text = DecimalText(files);
-  const Text totals =
-      Join({before_bytes, " ", bytes_text, " ", before_files, " ", files_text, " ", after_files});
+  const Text totals = TotalsText(before_bytes, before_files, after_files, files, bytes);
   out.WriteLineEnd();
   WriteColorPrefix(out, settings, settings.ShowBytesColor);
   WriteFrameLine(out, '\xDA', '\xC4', '\xBF');
@@ -60,6 +65,10 @@ void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable&
   out.WriteLineEnd();
   WriteColumnLine(out, '\xC8', '\xCA', '\xBC');
   out.WriteLineEnd();
+}
+
+Text AreaTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes) {
+  return TotalsText(settings.SbString1, settings.SbString2, settings.SbString3, files, bytes);
 }
 
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,

@@ -11,6 +11,9 @@ namespace orbilex {
 // The double-line frame that opens area k's block: its title and the three column titles.
 void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k);
 
+// The text of the totals box: SBSTRING1, the bytes, SBSTRING2, the files, SBSTRING3.
+Text AreaTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes);
+
 // The totals box (SHOWBYTESAREA) and the two empty lines that close every area block.
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes);

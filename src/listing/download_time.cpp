@@ -30,10 +30,10 @@ std::string FormatMinSec(std::uint64_t minutes, std::uint64_t seconds) {
   return text;
 }
 
-void WriteDownloadTimes(OutputFile& out, const Settings& settings, std::uint64_t size) {
-  // Built whole in a buffer of its own and written in one piece: there is one for every file.
-  std::array<char, 192> line;  // 79 blanks, the labels, and three times of up to 19 characters
-  char* end = std::fill_n(line.data(), CommentColumn(settings), kBlank);
+namespace {
+
+// The times from "(" to ")" at end, which has room for them (at most 113 characters).
+char* PutDownloadTimes(char* end, std::uint64_t size) {
   const auto put = [&end](std::string_view text) {
     end = std::copy(text.begin(), text.end(), end);
   };
@@ -49,7 +49,25 @@ void WriteDownloadTimes(OutputFile& out, const Settings& settings, std::uint64_t
   put_time(kRate9600);
   put("  14400=");
   put_time(kRate14400);
-  put(")\r\n");
+  put(")");
+  return end;
+}
+
+}  // namespace
+
+std::string DownloadTimesText(std::uint64_t size) {
+  std::array<char, 128> text;
+  const char* end = PutDownloadTimes(text.data(), size);
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
+}
+
+void WriteDownloadTimes(OutputFile& out, const Settings& settings, std::uint64_t size) {
+  // Built whole in a buffer of its own and written in one piece: there is one for every file.
+  std::array<char, 200> line;  // 79 blanks, the times of up to 113 characters, the line end
+  char* end = std::fill_n(line.data(), CommentColumn(settings), kBlank);
+  end = PutDownloadTimes(end, size);
+  *end++ = '\r';
+  *end++ = '\n';
   out.WriteText(std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
 }
 

@@ -13,8 +13,8 @@ namespace orbilex {
 struct RunInfo {
   std::string_view generator;  // the program's name
   std::string_view version;
-  std::string_view footer;     // the line that ends the listing
-  std::int64_t started = 0;    // the run's "now", seconds since 1970-01-01 UTC
+  std::string_view footer;   // the line that ends the listing
+  std::int64_t started = 0;  // the run's "now", seconds since 1970-01-01 UTC
 };
 
 // An output of the run. The scan reads each list once and hands every output the same events in

@@ -1,6 +1,27 @@
 #include "platform/dos_codes.h"
 
 namespace orbilex {
+namespace {
+
+struct Message {
+  int code;
+  std::string_view text;
+};
+
+constexpr Message kMessages[] = {
+    {2, "File not found"},  {3, "Path not found"},    {5, "Access denied"},
+    {6, "Invalid handle"},  {8, "Not enough memory"}, {10, "Invalid environment"},
+    {11, "Invalid format"}, {18, "No more files"},
+};
+
+}  // namespace
+
+std::string_view DosErrorMessage(int code) {
+  for (const Message& m : kMessages) {
+    if (m.code == code) return m.text;
+  }
+  return {};
+}
 
 int DosCodeForOpen(HostError error) {
   switch (error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/host.h"
 
 namespace orbilex {
@@ -21,5 +23,9 @@ inline constexpr int kBreak = 255;
 // The DOS status of a failed opening. A missing file counts as "File not found": callers
 // resolve the directory first, and a missing directory is "Path not found" there.
 int DosCodeForOpen(HostError error);
+
+// The message of a DOS code that the error reporter knows ("File not found"); empty for any
+// other code.
+std::string_view DosErrorMessage(int code);
 
 }  // namespace orbilex

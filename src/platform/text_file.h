@@ -106,6 +106,7 @@ class OutputFile {
   const std::string& target_path() const { return target_path_; }
 
   const std::string& name() const { return name_; }
+  OutputEncoding encoding() const { return encoding_; }
 
  private:
   enum class State { kClosed, kCreated, kAppending, kWritten };

@@ -1,0 +1,105 @@
+#include "output/further_outputs.h"
+
+#include <string>
+
+#include "driver/dos_error.h"
+#include "listing/allfiles_listing.h"
+#include "output/html_listing.h"
+#include "output/json_listing.h"
+#include "platform/dos.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+
+struct FurtherOutputs::Output {
+  Output(Dos& dos, std::string_view what_, std::string_view name_, OutputEncoding encoding)
+      : what(what_), name(name_), file(dos, encoding) {}
+
+  std::string_view what;  // as the console names it
+  std::string_view name;  // the path as configured
+  OutputFile file;
+  std::unique_ptr<ListingSink> writer;
+};
+
+namespace {
+
+// As for the listing: a file that cannot be replaced ends the run after its error line.
+void OpenForAppending(Dos& dos, OutputFile& file, std::string_view name) {
+  const int status = file.OpenForAppending(name);
+  if (ReportDosError(dos.console(), status, name)) dos.EndRun(status);
+}
+
+}  // namespace
+
+FurtherOutputs::FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas)
+    : dos_(dos), settings_(settings), areas_(areas) {}
+
+FurtherOutputs::~FurtherOutputs() = default;
+
+void FurtherOutputs::CheckDistinct() {
+  // Paths are DOS paths: names that differ in letter case alone name one file.
+  std::vector<std::string> seen;
+  for (const std::string_view name :
+       {std::string_view(settings_.AllFName), std::string_view(settings_.Utf8FName),
+        std::string_view(settings_.HtmlFName), std::string_view(settings_.JsonFName)}) {
+    if (name.empty()) continue;
+    std::string host_path;
+    if (dos_.ResolvePath(name, host_path) != 0) continue;  // creating it will tell
+    const std::string file = UpperStr(dos_.host().FinalPath(host_path));
+    for (const std::string& other : seen) {
+      if (other != file) continue;
+      Console& console = dos_.console();
+      console.WriteText(Join({"Two outputs name the same file : ", name}));
+      console.WriteLineEnd();
+      dos_.EndRun(1);
+    }
+    seen.push_back(file);
+  }
+}
+
+void FurtherOutputs::Create(ListingSinks& outputs) {
+  if (!settings_.Utf8FName.empty()) {
+    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
+        dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8FromCp437));
+    o.writer = std::make_unique<AllFilesListing>(o.file, settings_, areas_);
+  }
+  if (!settings_.HtmlFName.empty()) {
+    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
+        dos_, "HTML page", settings_.HtmlFName, OutputEncoding::kAsWritten));
+    o.writer = std::make_unique<HtmlListing>(o.file, settings_);
+  }
+  if (!settings_.JsonFName.empty()) {
+    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
+        dos_, "JSON document", settings_.JsonFName, OutputEncoding::kAsWritten));
+    o.writer = std::make_unique<JsonListing>(o.file);
+  }
+  for (const auto& o : outputs_) {
+    o->file.CreateEmpty(o->name);
+    // Only the UTF-8 listing takes the banner as bytes; the others write text from the start.
+    if (o->file.encoding() != OutputEncoding::kUtf8FromCp437) {
+      OpenForAppending(dos_, o->file, o->name);
+    }
+    outputs.Add(*o->writer);
+  }
+}
+
+void FurtherOutputs::OpenAfterBanner() {
+  for (const auto& o : outputs_) {
+    if (o->file.encoding() == OutputEncoding::kUtf8FromCp437) {
+      OpenForAppending(dos_, o->file, o->name);
+    }
+  }
+}
+
+void FurtherOutputs::Close() {
+  for (const auto& o : outputs_) o->file.CloseFile();
+  Console& console = dos_.console();
+  // The last area's progress line, unless a line of another output closed it.
+  if (!outputs_.empty() && console.LineOpen()) console.WriteLineEnd();
+  for (const auto& o : outputs_) {
+    console.WriteText(Join({o->what, " -> ", o->name}));
+    console.WriteLineEnd();
+  }
+}
+
+}  // namespace orbilex

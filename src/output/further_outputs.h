@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "areas/area_table.h"
+#include "config/settings.h"
+#include "listing/listing_sink.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+class Dos;
+
+// The forms of the listing beside ALLFILES.BBS that the configuration asks for (UTF8FNAME,
+// HTMLFNAME, JSONFNAME), each in its own file, fed by the listing's own scan. They are created
+// after the listing, so that the listing's rename stays the first and the commit point.
+class FurtherOutputs {
+ public:
+  FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas);
+  ~FurtherOutputs();
+  FurtherOutputs(const FurtherOutputs&) = delete;
+  FurtherOutputs& operator=(const FurtherOutputs&) = delete;
+
+  // Ends the run with status 1 when two outputs, the listing among them, name the same file:
+  // "Two outputs name the same file : <path>", before any file is made.
+  void CheckDistinct();
+  // Makes each file (registered for the commit) and adds its writer to outputs.
+  void Create(ListingSinks& outputs);
+  // After the banner: the UTF-8 listing goes on like the listing (the 0x1A rule); a file that
+  // cannot be written is reported and ends the run, as for the listing.
+  void OpenAfterBanner();
+  // The files complete; one console line each.
+  void Close();
+
+ private:
+  struct Output;
+
+  Dos& dos_;
+  const Settings& settings_;
+  const AreaTable& areas_;
+  std::vector<std::unique_ptr<Output>> outputs_;
+};
+
+}  // namespace orbilex

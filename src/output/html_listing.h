@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "areas/area_table.h"
+#include "config/settings.h"
+#include "listing/listing_sink.h"
+#include "output/html_text.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+// The board as one self-contained HTML page in UTF-8: no script, no external resource, a
+// Content-Security-Policy that forbids scripts, every text of lists, configuration and banner
+// escaped. It shows what the listing shows: banner, index, each area's table of entries with
+// their continuation lines and download times, area totals and footer, in the listing's
+// colours when COLORS is on.
+class HtmlListing final : public ListingSink {
+ public:
+  HtmlListing(OutputFile& out, const Settings& settings) : out_(out), settings_(settings) {}
+
+  void BeginRun(const RunInfo& run) override;
+  void Banner(std::string_view bytes) override;
+  void Index(const AreaTable& areas) override;
+  void BeginArea(const AreaModel& area) override;
+  void Entry(const ListedFile& file) override;
+  void Continuation(std::string_view description) override;
+  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndRun() override;
+
+ private:
+  void EndBanner();
+  void EndFile();
+  void Write() {
+    out_.WriteText(html_);
+    html_.clear();
+  }
+
+  OutputFile& out_;
+  const Settings& settings_;
+  std::string footer_;
+  BannerText banner_;
+  bool banner_open_ = false;
+  bool file_open_ = false;
+  std::uint64_t pending_size_ = 0;
+  std::string html_;  // what goes out next, reused
+};
+
+}  // namespace orbilex
