@@ -1,0 +1,147 @@
+#include "output/further_outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "driver/run_driver.h"
+#include "platform/wide_names.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::RunUntilExit;
+
+const std::vector<std::string> kOutputs = {"/out/ALL.BBS", "/out/ALL.UTF", "/out/ALL.HTM",
+                                           "/out/ALL.JSN"};
+
+// A board of one area with an accented description, every output asked for, and an earlier
+// version of each output in place.
+struct Board {
+  explicit Board(const std::string& extra_config = "") {
+    host.AddFile(
+        "/ORBILEX.CFG",
+        "ALLFNAME /out/ALL.BBS\r\nUTF8FNAME /out/ALL.UTF\r\nHTMLFNAME /out/ALL.HTM\r\n"
+        "JSONFNAME /out/ALL.JSN\r\nSHOWBYTESAREA ON\r\nAREAPATH /a\r\nAREANAME Caf\x82\r\n" +
+            extra_config);
+    host.AddFile("/a/FILES.BBS", "ONE.ZIP     Caf\x82 <b>\r\n            more\r\n");
+    host.AddFile("/a/ONE.ZIP", "12345");
+    host.SetModified("/a/ONE.ZIP", 1'766'000'000);
+    for (const std::string& path : kOutputs) host.AddFile(path, "earlier " + path);
+  }
+  int Run() {
+    return RunUntilExit([&] { RunOrbilex(dos); });
+  }
+  bool EarlierOutputsStay() const {
+    for (const std::string& path : kOutputs) {
+      if (host.Contents(path) != "earlier " + path) return false;
+    }
+    return true;
+  }
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> found;
+    for (const std::string& name : host.Names("/out")) {
+      if (name.rfind(".orbilex", 0) == 0) found.push_back(name);
+    }
+    return found;
+  }
+
+  FakeHost host;
+  Dos dos{host, {}};
+};
+
+TEST(FurtherOutputsTest, OneRunWritesEveryFormFromTheSameScan) {
+  Board board;
+  board.host.SetEnvironment("SOURCE_DATE_EPOCH", "1766000000");
+  EXPECT_EQ(board.Run(), 0);
+  EXPECT_EQ(board.host.Calls(FakeHost::Op::kOpenRead), 2);  // the configuration and the list
+  const std::string listing = board.host.Contents("/out/ALL.BBS");
+  EXPECT_NE(listing.find("ONE.ZIP"), std::string::npos);
+  EXPECT_EQ(board.host.Contents("/out/ALL.UTF"), Utf8FromCp437(listing));
+  const std::string page = board.host.Contents("/out/ALL.HTM");
+  EXPECT_NE(page.find("<td class=\"desc\">Caf\u00E9 &lt;b&gt;<br>more</td>"), std::string::npos);
+  const auto json = nlohmann::json::parse(board.host.Contents("/out/ALL.JSN"));
+  EXPECT_EQ(json["started"], "2025-12-17T19:33:20Z");
+  EXPECT_EQ(json["areas"][0]["title"], "Caf\u00E9");
+  EXPECT_EQ(json["areas"][0]["files"][0]["modified"], "2025-12-17T19:33:20Z");
+  EXPECT_EQ(json["totals"]["bytes_listed"], 5);
+  EXPECT_NE(board.host.console().find("Searching in /a\\FILES.BBS  = 1 files found !\n"
+                                      "UTF-8 listing -> /out/ALL.UTF\n"
+                                      "HTML page -> /out/ALL.HTM\n"
+                                      "JSON document -> /out/ALL.JSN\n"),
+            std::string::npos)
+      << board.host.console();
+  EXPECT_TRUE(board.Temporaries().empty());
+}
+
+TEST(FurtherOutputsTest, TwoOutputsNamingOneFileStopTheRunBeforeAnythingIsWritten) {
+  struct Case {
+    std::string config;  // added after the board's own lines: a later line wins
+    std::string path;    // named on the console
+  };
+  const Case cases[] = {
+      {"HTMLFNAME /out/all.bbs\r\n", "/out/all.bbs"},
+      {"JSONFNAME /OUT/ALL.UTF\r\n", "/OUT/ALL.UTF"},
+      {"UTF8FNAME /out/./ALL.HTM\r\n", "/out/ALL.HTM"},  // the later of the two is named
+      {"JSONFNAME /out/../out/ALL.BBS\r\n", "/out/../out/ALL.BBS"},
+  };
+  for (const Case& c : cases) {
+    Board board(c.config);
+    EXPECT_EQ(board.Run(), 1) << c.config;
+    const std::string& console = board.host.console();
+    EXPECT_NE(console.find("\nTwo outputs name the same file : " + c.path + "\n"),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("header"), std::string::npos) << console;  // stopped before it
+    EXPECT_TRUE(board.EarlierOutputsStay());
+    EXPECT_TRUE(board.Temporaries().empty());
+    EXPECT_EQ(board.host.Calls(FakeHost::Op::kCreateTemp), 0);
+  }
+}
+
+// Each output's write failing is the fatal stop 101; every output keeps its earlier version and
+// no temporary file is left, whichever output failed.
+TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
+  Board counting;
+  ASSERT_EQ(counting.Run(), 0);
+  const int writes = counting.host.Calls(FakeHost::Op::kWrite);
+  ASSERT_GE(writes, 4);
+  for (int n = 1; n <= writes; ++n) {
+    Board board;
+    board.host.FailOn(FakeHost::Op::kWrite, n, HostError::kNoSpace);
+    EXPECT_EQ(board.Run(), 101) << n;
+    EXPECT_NE(board.host.console().find("Fatal error 101 : write failed -> /out/ALL."),
+              std::string::npos)
+        << board.host.console();
+    EXPECT_TRUE(board.EarlierOutputsStay()) << n;
+    EXPECT_TRUE(board.Temporaries().empty()) << n;
+    EXPECT_EQ(board.host.OpenHandles(), 0u) << n;
+  }
+  for (const FakeHost::Op op : {FakeHost::Op::kCreateTemp, FakeHost::Op::kSync}) {
+    for (int n = 1; n <= 4; ++n) {
+      Board board;
+      board.host.FailOn(op, n, HostError::kNoSpace);
+      EXPECT_NE(board.Run(), 0) << n;
+      EXPECT_TRUE(board.EarlierOutputsStay()) << n;
+      EXPECT_TRUE(board.Temporaries().empty()) << n;
+    }
+  }
+}
+
+TEST(FurtherOutputsTest, AnOutputThatCannotBeReplacedEndsTheRunLikeTheListing) {
+  Board board;
+  board.host.Remove("/out/ALL.HTM");
+  board.host.AddDirectory("/out/ALL.HTM");
+  EXPECT_EQ(board.Run(), 5);
+  EXPECT_NE(board.host.console().find("Error : Access denied -> /out/ALL.HTM\n"),
+            std::string::npos);
+  EXPECT_EQ(board.host.Contents("/out/ALL.BBS"), "earlier /out/ALL.BBS");
+  EXPECT_TRUE(board.Temporaries().empty());
+}
+
+}  // namespace
+}  // namespace orbilex

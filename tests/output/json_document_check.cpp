@@ -1,0 +1,77 @@
+// Reads a JSON document that orbilex wrote and checks its shape; prints the name of every listed
+// file, one a line, as a browser's serialised DOM shows it in text ("&", "<", ">" and the
+// no-break space as entities), for the page's check in a real browser.
+//
+//   orbilex_json_check FILE
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+std::string AsDomText(const std::string& utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    if (c == '&') {
+      text += "&amp;";
+    } else if (c == '<') {
+      text += "&lt;";
+    } else if (c == '>') {
+      text += "&gt;";
+    } else if (utf8.compare(i, 2, "\xC2\xA0") == 0) {
+      text += "&nbsp;";
+      ++i;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+int Fail(const std::string& why) {
+  std::cerr << "orbilex_json_check: " << why << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return Fail("usage: orbilex_json_check FILE");
+  std::ifstream in(argv[1], std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::ordered_json doc;
+  try {
+    doc = nlohmann::ordered_json::parse(bytes);
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(std::string(argv[1]) + ": not JSON: " + e.what());
+  }
+  if (!doc.is_object() || doc.begin().key() != "format" || doc["format"] != 1) {
+    return Fail("\"format\": 1 does not come first");
+  }
+  for (const char* key : {"generator", "version", "started", "areas", "totals"}) {
+    if (!doc.contains(key)) return Fail(std::string("no \"") + key + "\"");
+  }
+  std::int64_t files = 0;
+  for (const auto& area : doc["areas"]) {
+    for (const char* key :
+         {"number", "title", "directory", "list", "files", "files_listed", "bytes_listed"}) {
+      if (!area.contains(key)) return Fail(std::string("an area without \"") + key + "\"");
+    }
+    for (const auto& file : area["files"]) {
+      for (const char* key :
+           {"name", "size", "modified", "description", "free_download", "continuation"}) {
+        if (!file.contains(key)) return Fail(std::string("a file without \"") + key + "\"");
+      }
+      std::cout << AsDomText(file["name"].get<std::string>()) << "\n";
+      ++files;
+    }
+    if (area["files"].size() != area["files_listed"].get<std::size_t>()) {
+      return Fail("an area's files_listed is not its number of files");
+    }
+  }
+  if (doc["totals"]["files_listed"] != files) return Fail("the board's files_listed is wrong");
+  return 0;
+}
