@@ -9,7 +9,8 @@
 // listed name in ten has no file. Descriptions are of realistic length, some wrapping and some
 // with continuation lines. The files are dated relative to kBoardNow, the run's start that
 // bench/run gives as SOURCE_DATE_EPOCH: most are months or years old, about one in fifty is of
-// the last week. BOARD_DIR/NEWFILES.CFG is the same configuration with a new-files listing.
+// the last week. BOARD_DIR/NEWFILES.CFG is the same configuration with a new-files listing,
+// BOARD_DIR/OUTPUTS.CFG the same with the UTF-8 listing, the HTML page and the JSON document.
 // Prints "<files that must be listed> <their bytes> <new files among them>".
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -209,6 +210,9 @@ int main(int argc, char** argv) {
   const std::string configuration = Configuration(areas);
   WriteFile(board + "/ORBILEX.CFG", configuration);
   WriteFile(board + "/NEWFILES.CFG", configuration + "NEWFNAME NEWFILES.BBS\r\n");
+  WriteFile(board + "/OUTPUTS.CFG", configuration +
+                                        "UTF8FNAME ALLFILES.UTF\r\nHTMLFNAME ALLFILES.HTM\r\n"
+                                        "JSONFNAME ALLFILES.JSN\r\n");
   WriteFile(board + "/BANNER.TXT", "Welcome to the benchmark board.\r\n" + Words(70) + "\r\n\r\n");
   Listed listed;
   for (int area = 1; area <= areas; ++area) {
