@@ -27,11 +27,12 @@ std::string CssOfSgr(std::string_view parameters) {
     std::size_t end = parameters.find(';', start);
     if (end == std::string_view::npos) end = parameters.size();
     const std::string_view p = parameters.substr(start, end - start);
-    int n = 0;
+    // At most three digits: no parameter that means anything is longer.
     bool number = p.size() <= 3;
-    for (const char c : p) {
-      if (c < '0' || c > '9') number = false;
-      n = n * 10 + (c - '0');
+    int n = 0;
+    for (std::size_t i = 0; number && i < p.size(); ++i) {
+      number = p[i] >= '0' && p[i] <= '9';
+      n = n * 10 + (p[i] - '0');
     }
     if (number) {
       if (n == 0) {

@@ -23,6 +23,7 @@ TEST(AnsiPaletteTest, ColourTextsBecomeTheSixteenColourPalette) {
       {"1;22;35", "color:#aa00aa;background-color:#000000"},
       {"5;37", "color:#aaaaaa;background-color:#000000"},  // blinking is not shown
       {"x;33;9999", "color:#aa5500;background-color:#000000"},
+      {"12345678901234567890;31", "color:#aa0000;background-color:#000000"},
       {"1;33;", "color:#aaaaaa;background-color:#000000"},  // the empty last one resets
       {"\"><style>", "color:#aaaaaa;background-color:#000000"},
   };
