@@ -5,12 +5,6 @@
 #include "platform/dos.h"
 
 namespace orbilex {
-namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-}  // namespace
-
 NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaTable& areas)
     : dos_(dos),
       settings_(settings),
@@ -23,7 +17,7 @@ NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaT
 // the commit.
 void NewFilesListing::BeginRun(const RunInfo& run) {
   footer_ = run.footer;
-  new_since_ = run.started - settings_.NewDays * kSecondsPerDay;
+  rule_ = NewFileRule(settings_, run.started);
   out_.CreateEmpty(settings_.NewFName);
   blocks_file_.CreateScratch(out_);
 }
@@ -37,14 +31,14 @@ void NewFilesListing::Index(const AreaTable&) {
 
 void NewFilesListing::BeginArea(const AreaModel& area) {
   area_number_ = area.number;
-  area_left_out_ = !area.Listed();
+  area_left_out_ = !NewFileRule::AreaTakesPart(area);
   block_open_ = false;
   file_is_new_ = false;
   area_totals_ = AreaTotals{};
 }
 
 void NewFilesListing::Entry(const ListedFile& file) {
-  file_is_new_ = !area_left_out_ && file.modified >= new_since_;
+  file_is_new_ = !area_left_out_ && rule_.IsNew(file);
   if (!file_is_new_) return;
   if (!block_open_) {
     blocks_.Begin(area_number_);

@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "listing/area_blocks.h"
 #include "listing/listing_sink.h"
+#include "listing/new_file_rule.h"
 #include "platform/text_file.h"
 
 namespace orbilex {
@@ -48,7 +49,7 @@ class NewFilesListing final : public ListingSink {
   OutputFile blocks_file_;  // the scratch file of the area blocks
   AreaBlocks blocks_;
   std::string_view footer_;
-  std::int64_t new_since_ = 0;  // files modified at this second or later are new
+  NewFileRule rule_;
   bool area_left_out_ = false;
   bool block_open_ = false;
   bool file_is_new_ = false;  // the file of the last Entry; its continuation lines follow it

@@ -41,7 +41,8 @@ void FurtherOutputs::CheckDistinct() {
   std::vector<std::string> seen;
   for (const std::string_view name :
        {std::string_view(settings_.AllFName), std::string_view(settings_.Utf8FName),
-        std::string_view(settings_.HtmlFName), std::string_view(settings_.JsonFName)}) {
+        std::string_view(settings_.HtmlFName), std::string_view(settings_.JsonFName),
+        std::string_view(settings_.NewFName)}) {
     if (name.empty()) continue;
     std::string host_path;
     if (dos_.ResolvePath(name, host_path) != 0) continue;  // creating it will tell
@@ -71,7 +72,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
   if (!settings_.JsonFName.empty()) {
     auto& o = *outputs_.emplace_back(std::make_unique<Output>(
         dos_, "JSON document", settings_.JsonFName, OutputEncoding::kAsWritten));
-    o.writer = std::make_unique<JsonListing>(o.file);
+    o.writer = std::make_unique<JsonListing>(o.file, settings_);
   }
   for (const auto& o : outputs_) {
     o->file.CreateEmpty(o->name);

@@ -23,7 +23,8 @@ class FurtherOutputs {
   FurtherOutputs(const FurtherOutputs&) = delete;
   FurtherOutputs& operator=(const FurtherOutputs&) = delete;
 
-  // Ends the run with status 1 when two outputs, the listing among them, name the same file:
+  // Ends the run with status 1 when two outputs, the listing and the new-files listing among
+  // them, name the same file:
   // "Two outputs name the same file : <path>", before any file is made.
   void CheckDistinct();
   // Makes each file (registered for the commit) and adds its writer to outputs.

@@ -35,6 +35,7 @@ void JsonListing::BeginRun(const RunInfo& run) {
   head["generator"] = std::string(run.generator);
   head["version"] = std::string(run.version);
   head["started"] = IsoUtcTime(run.started);
+  new_rule_ = NewFileRule(settings_, run.started);
   out_.WriteText(OpenObject(head));
   out_.WriteText(",\"areas\":[");
 }
@@ -53,6 +54,7 @@ void JsonListing::BeginArea(const AreaModel& area) {
   first_area_ = false;
   first_file_ = true;
   ++areas_;
+  area_takes_part_ = NewFileRule::AreaTakesPart(area);
 }
 
 void JsonListing::Entry(const ListedFile& file) {
@@ -63,6 +65,12 @@ void JsonListing::Entry(const ListedFile& file) {
   object["modified"] = IsoUtcTime(file.modified);
   object["description"] = JsonText(file.description);
   object["free_download"] = file.free_download;
+  if (marks_new_) {
+    const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
+    object["new"] = is_new;
+    new_files_ += is_new ? 1 : 0;
+    new_bytes_ += is_new ? file.size : 0;
+  }
   text_ = first_file_ ? "\n" : ",\n";
   text_ += OpenObject(object);
   text_ += ",\"continuation\":[";
@@ -103,6 +111,10 @@ void JsonListing::EndRun() {
   board["areas"] = areas_;
   board["files_listed"] = files_;
   board["bytes_listed"] = bytes_;
+  if (marks_new_) {
+    board["new_files_listed"] = new_files_;
+    board["new_bytes_listed"] = new_bytes_;
+  }
   out_.WriteText(first_area_ ? "]," : "\n],");
   out_.WriteText("\"totals\":");
   out_.WriteText(board.dump());

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/settings.h"
 #include "listing/listing_sink.h"
+#include "listing/new_file_rule.h"
 #include "platform/text_file.h"
 
 namespace orbilex {
@@ -14,7 +16,9 @@ namespace orbilex {
 // file object is written once its continuation lines are known; nothing else is held.
 class JsonListing final : public ListingSink {
  public:
-  explicit JsonListing(OutputFile& out) : out_(out) {}
+  // With NEWFNAME set each file is marked new or not, and the totals count the new files too.
+  JsonListing(OutputFile& out, const Settings& settings)
+      : out_(out), marks_new_(!settings.NewFName.empty()), settings_(settings) {}
 
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view) override {}
@@ -29,6 +33,12 @@ class JsonListing final : public ListingSink {
   void EndFile();
 
   OutputFile& out_;
+  bool marks_new_;
+  const Settings& settings_;
+  NewFileRule new_rule_;
+  bool area_takes_part_ = false;
+  std::int64_t new_files_ = 0;
+  std::uint64_t new_bytes_ = 0;
   bool first_area_ = true;
   bool first_file_ = true;
   bool file_open_ = false;

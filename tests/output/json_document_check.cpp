@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
   for (const char* key : {"generator", "version", "started", "areas", "totals"}) {
     if (!doc.contains(key)) return Fail(std::string("no \"") + key + "\"");
   }
+  // With a new-files listing every file is marked new or not, and the totals count them.
+  const bool marks_new = doc["totals"].contains("new_files_listed");
   std::int64_t files = 0;
+  std::int64_t new_files = 0;
   for (const auto& area : doc["areas"]) {
     for (const char* key :
          {"number", "title", "directory", "list", "files", "files_listed", "bytes_listed"}) {
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
            {"name", "size", "modified", "description", "free_download", "continuation"}) {
         if (!file.contains(key)) return Fail(std::string("a file without \"") + key + "\"");
       }
+      if (file.contains("new") != marks_new) return Fail("a file's \"new\" mark is amiss");
+      if (marks_new && file["new"].get<bool>()) ++new_files;
       std::cout << AsDomText(file["name"].get<std::string>()) << "\n";
       ++files;
     }
@@ -73,5 +78,8 @@ int main(int argc, char** argv) {
     }
   }
   if (doc["totals"]["files_listed"] != files) return Fail("the board's files_listed is wrong");
+  if (marks_new && doc["totals"]["new_files_listed"] != new_files) {
+    return Fail("the board's new_files_listed is not its number of new files");
+  }
   return 0;
 }
