@@ -71,6 +71,11 @@ Text AreaTotalsText(const Settings& settings, std::int64_t files, std::uint64_t 
   return TotalsText(settings.SbString1, settings.SbString2, settings.SbString3, files, bytes);
 }
 
+Text BoardTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes) {
+  return TotalsText(settings.BoardString1, settings.BoardString2, settings.BoardString3, files,
+                    bytes);
+}
+
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes) {
   if (settings.ShowBytesArea) {

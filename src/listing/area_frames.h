@@ -14,6 +14,9 @@ void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable&
 // The text of the totals box: SBSTRING1, the bytes, SBSTRING2, the files, SBSTRING3.
 Text AreaTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes);
 
+// The same for the board's box: BOARDSTRING1, the bytes, BOARDSTRING2, the files, BOARDSTRING3.
+Text BoardTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes);
+
 // The totals box (SHOWBYTESAREA) and the two empty lines that close every area block.
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes);

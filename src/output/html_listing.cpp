@@ -30,6 +30,7 @@ constexpr std::string_view kStyle =
     "td.desc{overflow-wrap:anywhere}\n"
     ".time{white-space:pre-wrap}\n"
     "p.totals{margin:.8em 0 0;padding:.2em .6em;border:1px solid;text-align:center}\n"
+    "p.board{max-width:80em;margin:0 0 2em}\n"
     "footer{margin-top:2em}\n";
 
 void AppendColourRule(std::string& html, std::string_view selector, std::string_view sgr) {
@@ -156,6 +157,8 @@ void HtmlListing::EndFile() {
 void HtmlListing::EndArea(const AreaModel& area, const AreaTotals& totals) {
   if (!area.Listed()) return;
   EndFile();
+  board_.files += totals.files;
+  board_.bytes += totals.bytes;
   html_.append("</tbody>\n</table>\n");
   if (settings_.ShowBytesArea) {
     html_.append("<p class=\"totals\">");
@@ -168,6 +171,11 @@ void HtmlListing::EndArea(const AreaModel& area, const AreaTotals& totals) {
 
 void HtmlListing::EndRun() {
   EndBanner();
+  if (settings_.ShowBytesBoard) {
+    html_.append("<p class=\"totals board\">");
+    html_.append(Shown(BoardTotalsText(settings_, board_.files, board_.bytes)));
+    html_.append("</p>\n");
+  }
   html_.append("<footer>");
   html_.append(footer_);
   html_.append("</footer>\n</body>\n</html>\n");

@@ -45,6 +45,7 @@ class HtmlListing final : public ListingSink {
   bool banner_open_ = false;
   bool file_open_ = false;
   std::uint64_t pending_size_ = 0;
+  AreaTotals board_;  // every area's totals, for the board's (SHOWBYTESBOARD)
   std::string html_;  // what goes out next, reused
 };
 

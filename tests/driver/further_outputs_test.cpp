@@ -1,4 +1,4 @@
-#include "output/further_outputs.h"
+#include "driver/further_outputs.h"
 
 #include <gtest/gtest.h>
 
