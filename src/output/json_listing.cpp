@@ -27,7 +27,40 @@ std::string Members(const Json& object) {
   return text.substr(1, text.size() - 2);
 }
 
+// value, a string, set to the UTF-8 form of cp437 without a new allocation once it is large.
+void SetText(Json& value, std::string_view cp437) {
+  auto& text = value.get_ref<std::string&>();
+  text.clear();
+  AppendUtf8FromCp437(cp437, text);
+}
+
 }  // namespace
+
+struct JsonListing::Serialiser {
+  Serialiser() {
+    file["name"] = "";
+    file["size"] = 0u;
+    file["modified"] = "";
+    file["description"] = "";
+    file["free_download"] = false;
+  }
+  // Appends value's text to the text waiting to go out.
+  void Dump(const Json& value) { serializer.dump(value, false, false, 0); }
+
+  std::string text;  // what goes out next
+  nlohmann::detail::serializer<Json> serializer{
+      nlohmann::detail::output_adapter<char, std::string>(text), ' '};
+  Json file = Json::object();
+  Json line = "";  // a continuation line
+};
+
+JsonListing::JsonListing(OutputFile& out, const Settings& settings)
+    : out_(out),
+      marks_new_(!settings.NewFName.empty()),
+      settings_(settings),
+      json_(std::make_unique<Serialiser>()) {}
+
+JsonListing::~JsonListing() = default;
 
 void JsonListing::BeginRun(const RunInfo& run) {
   Json head;
@@ -59,11 +92,11 @@ void JsonListing::BeginArea(const AreaModel& area) {
 
 void JsonListing::Entry(const ListedFile& file) {
   EndFile();
-  Json object;
-  object["name"] = JsonText(file.name);
+  Json& object = json_->file;
+  SetText(object["name"], file.name);
   object["size"] = file.size;
-  object["modified"] = IsoUtcTime(file.modified);
-  object["description"] = JsonText(file.description);
+  object["modified"].get_ref<std::string&>() = IsoUtcTime(file.modified);
+  SetText(object["description"], file.description);
   object["free_download"] = file.free_download;
   if (marks_new_) {
     const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
@@ -71,10 +104,12 @@ void JsonListing::Entry(const ListedFile& file) {
     new_files_ += is_new ? 1 : 0;
     new_bytes_ += is_new ? file.size : 0;
   }
-  text_ = first_file_ ? "\n" : ",\n";
-  text_ += OpenObject(object);
-  text_ += ",\"continuation\":[";
-  out_.WriteText(text_);
+  std::string& text = json_->text;
+  text = first_file_ ? "\n" : ",\n";
+  json_->Dump(object);
+  text.pop_back();  // the object goes on with its continuation lines
+  text += ",\"continuation\":[";
+  out_.WriteText(text);
   first_file_ = false;
   file_open_ = true;
   first_continuation_ = true;
@@ -82,9 +117,11 @@ void JsonListing::Entry(const ListedFile& file) {
 
 void JsonListing::Continuation(std::string_view description) {
   if (!file_open_) return;
-  text_ = first_continuation_ ? "" : ",";
-  text_ += JsonText(description).dump();
-  out_.WriteText(text_);
+  std::string& text = json_->text;
+  text = first_continuation_ ? "" : ",";
+  SetText(json_->line, description);
+  json_->Dump(json_->line);
+  out_.WriteText(text);
   first_continuation_ = false;
 }
 

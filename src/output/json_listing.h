@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace orbilex {
 class JsonListing final : public ListingSink {
  public:
   // With NEWFNAME set each file is marked new or not, and the totals count the new files too.
-  JsonListing(OutputFile& out, const Settings& settings)
-      : out_(out), marks_new_(!settings.NewFName.empty()), settings_(settings) {}
+  JsonListing(OutputFile& out, const Settings& settings);
+  ~JsonListing() override;
 
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view) override {}
@@ -39,6 +40,10 @@ class JsonListing final : public ListingSink {
   bool area_takes_part_ = false;
   std::int64_t new_files_ = 0;
   std::uint64_t new_bytes_ = 0;
+  // The library's objects, made once: a file object whose values change from file to file and
+  // the serialiser that writes it (a serialiser is costly to make, one per file would dominate).
+  struct Serialiser;
+  std::unique_ptr<Serialiser> json_;
   bool first_area_ = true;
   bool first_file_ = true;
   bool file_open_ = false;
@@ -46,7 +51,6 @@ class JsonListing final : public ListingSink {
   std::int64_t areas_ = 0;
   std::int64_t files_ = 0;
   std::uint64_t bytes_ = 0;
-  std::string text_;  // what goes out next, reused
 };
 
 }  // namespace orbilex

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orbilex {
 namespace {
@@ -54,6 +55,14 @@ void AppendUtf8FromCp437(std::string_view bytes, std::string& utf8) {
   utf8.reserve(utf8.size() + bytes.size());
   std::size_t plain = 0;  // the run of bytes below 0x80 not yet appended
   for (std::size_t i = 0; i < bytes.size(); ++i) {
+    // Listings are mostly plain ASCII: eight such bytes are passed at a time.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t eight = 0;
+    while (i + 8 <= bytes.size() &&
+           (std::memcpy(&eight, bytes.data() + i, 8), (eight & kHighBits) == 0)) {
+      i += 8;
+    }
+    if (i == bytes.size()) break;
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) continue;
     utf8.append(bytes.data() + plain, i - plain);
