@@ -15,6 +15,10 @@ struct Area {
   Bounded<255> AreaPath;  // as written: no separator added or removed
   Bounded<12> ListName;
   Bounded<255> ListPath;  // the file list's own path when it lies elsewhere; empty for none
+  // The area's name in the board's area control file, divisions joined by "."; empty for an
+  // AREAPATH area. Kept for the outputs that name areas and for the exclusions.
+  Bounded<255> AreaTag;
+  bool NoNew = false;  // left out of the new-files listing (Type NoNew or CD)
 };
 
 // The file areas in listing order, in slots numbered from 1. Titles and directories pair by

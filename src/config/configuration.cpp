@@ -24,6 +24,7 @@ struct Reading {
   bool use_ctl_file = false;
   Text ctl_path;
   Text ctl_exclude;
+  Text ctl_exclude_acs;
   bool capacity_warned = false;
 
   Text Argument(std::string_view line) { return ParseArgument(dos, line); }
@@ -77,6 +78,9 @@ void SetCtlExcludeArea(Reading& r, std::string_view line) {
   r.ctl_exclude = Join({" ", UpperStr(r.Argument(line)), " "});
 }
 
+// The ACS words whose areas the import of a 3.x or TOML file leaves out.
+void SetCtlExcludeAcs(Reading& r, std::string_view line) { r.ctl_exclude_acs = r.Argument(line); }
+
 // Once the areas come from the control file, AREAPATH and AREANAME lines are passed by before
 // their argument is taken, so even one without an argument does not stop the run. So is every
 // line past the table's capacity; the first such AREAPATH line tells the sysop.
@@ -120,6 +124,7 @@ constexpr KeywordAction kKeywords[] = {
     {"AREAINDEXCOLOR", Store<&Settings::AreaIndexColor>},
     {"AREAFROMCTL", SetAreaFromCtl},
     {"CTLEXCLUDEAREA", SetCtlExcludeArea},
+    {"CTLEXCLUDEACS", SetCtlExcludeAcs},
     {"SBSTRING1", Store<&Settings::SbString1>},
     {"SBSTRING2", Store<&Settings::SbString2>},
     {"SBSTRING3", Store<&Settings::SbString3>},
@@ -182,7 +187,8 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas) {
 
   // After the whole file, so the import sees the last CTLEXCLUDEAREA and EXCLUDEDRIVE lines.
   if (reading.use_ctl_file) {
-    ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude);
+    ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude,
+                      reading.ctl_exclude_acs);
   }
 }
 

@@ -34,15 +34,17 @@ Text ParseArgument(Dos& dos, std::string_view line) {
   std::string argument;
   if (blank != std::string::npos)
     argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
-  if (argument.empty()) {
-    Console& console = dos.console();
-    console.WriteText(Join({"Parameter missing, command :", ParseKeyword(line)}));
-    console.WriteLineEnd();
-    console.WriteText("Correct this problem and run again !");
-    console.WriteLineEnd();
-    dos.EndRun(kMissingArgumentStatus);
-  }
+  if (argument.empty()) MissingArgument(dos, ParseKeyword(line));
   return Text(argument);
+}
+
+void MissingArgument(Dos& dos, std::string_view keyword) {
+  Console& console = dos.console();
+  console.WriteText(Join({"Parameter missing, command :", keyword}));
+  console.WriteLineEnd();
+  console.WriteText("Correct this problem and run again !");
+  console.WriteLineEnd();
+  dos.EndRun(kMissingArgumentStatus);
 }
 
 }  // namespace orbilex

@@ -12,6 +12,9 @@ class Dos;
 // without control characters; empty for comments (";" or "%" first) and for lines without one.
 Text ParseKeyword(std::string_view line);
 
+// The missing-argument stop: two console lines naming the keyword, then the end of the run.
+[[noreturn]] void MissingArgument(Dos& dos, std::string_view keyword);
+
 // The text after the line's first blank, trimmed, without control characters. When nothing is
 // left the run stops with the missing-argument message naming the line's keyword.
 Text ParseArgument(Dos& dos, std::string_view line);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/cp437.h"
+
 namespace orbilex {
 
 FakeHost::FakeHost() { nodes_["/"].kind = EntryKind::kDirectory; }
@@ -303,6 +305,12 @@ HostError FakeHost::ListDirectory(const std::string& path, std::vector<DirEntry>
     entries.push_back(std::move(entry));
   }
   return HostError::kNone;
+}
+
+bool FakeHost::NameFromUtf8(std::string_view utf8, std::string& name) {
+  if (names_in_cp437_) return Cp437FromUtf8(utf8, name);
+  name.assign(utf8);
+  return true;
 }
 
 std::optional<std::string> FakeHost::Environment(const std::string& name) {

@@ -58,6 +58,7 @@ class FakeHost final : public Host {
 
   void SetEnvironment(const std::string& name, const std::string& value);
   void SetTerminal(bool terminal) { terminal_ = terminal; }
+  void SetNamesInCp437(bool cp437) { names_in_cp437_ = cp437; }
   void SetFreeDiskSpace(std::int64_t bytes) { free_disk_ = bytes; }
   void SetFreeMemory(std::int64_t bytes) { free_memory_ = bytes; }
   // Requests a break once the console has taken this many writes.
@@ -95,6 +96,8 @@ class FakeHost final : public Host {
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
   std::optional<std::string> Environment(const std::string& name) override;
   std::optional<std::string> NativeDriveRoot(char) override { return std::nullopt; }
+  // As on POSIX, or through code page 437 as on Windows after SetNamesInCp437.
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override;
   std::int64_t FreeDiskSpace() override { return free_disk_; }
   std::int64_t FreeMemory() override { return free_memory_; }
   bool ConsoleIsTerminal() override { return terminal_; }
@@ -149,6 +152,7 @@ class FakeHost final : public Host {
   std::atomic<bool> exited_while_stalled_ = false;
   std::condition_variable_any released_;
   bool terminal_ = false;
+  bool names_in_cp437_ = false;
   std::int64_t free_disk_ = 50'000'000;
   std::int64_t free_memory_ = 8'000'000;
   std::atomic<std::uint64_t> clock_ms_ = 0;

@@ -274,6 +274,10 @@ class PosixHost final : public Host {
   }
 
   std::optional<std::string> NativeDriveRoot(char) override { return std::nullopt; }
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override {
+    name.assign(utf8);
+    return true;
+  }
 
   std::int64_t FreeDiskSpace() override {
     struct statvfs fs {};

@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/wide_names.h"
+#include "text/cp437.h"
 
 namespace orbilex {
 namespace {
@@ -336,6 +337,11 @@ class Win32Host final : public Host {
     if (letter < 'A' || letter > 'Z') return std::nullopt;
     if (!(GetLogicalDrives() & (1u << (letter - 'A')))) return std::nullopt;
     return std::string{letter, ':', '/'};
+  }
+
+  // Names pass to Windows through the code page 437 table, so one outside it has no name here.
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override {
+    return Cp437FromUtf8(utf8, name);
   }
 
   std::int64_t FreeDiskSpace() override {

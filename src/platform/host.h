@@ -85,6 +85,9 @@ class Host {
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   // The host directory of a DOS drive that no ORBILEX_DRIVE_<LETTER> variable maps.
   virtual std::optional<std::string> NativeDriveRoot(char letter) = 0;
+  // The program's bytes for a name written in UTF-8 (the paths of a TOML areas file): as they
+  // stand where names are bytes; false when the host has no name for it.
+  virtual bool NameFromUtf8(std::string_view utf8, std::string& name) = 0;
 
   // Free bytes of the current directory's file system; -1 when it cannot be told.
   virtual std::int64_t FreeDiskSpace() = 0;

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_run.h"
+#include "areas/import_board.h"
 
 namespace orbilex {
 namespace {
 
-using testing::FakeSystem;
+using testing::Board;
+using testing::Crlf;
+using testing::kCtlHostPath;
+using testing::kCtlPath;
 using testing::kReturned;
-using testing::RunUntilExit;
-
-constexpr std::string_view kCtlPath = "C:\\MAX\\AREA.CTL";
-constexpr const char* kCtlHostPath = "/bbs/MAX/AREA.CTL";
+using testing::Processing;
 
 struct Row {
   std::string name, path, list_name, list_path;
@@ -35,53 +35,14 @@ Row RowOf(const Area& a) {
   return {a.AreaName.str(), a.AreaPath.str(), a.ListName.str(), a.ListPath.str()};
 }
 
-// The lines, each ended by CR LF.
-std::string Crlf(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) text.append(line).append("\r\n");
-  return text;
-}
-
-std::string Processing(std::string_view path = kCtlPath) {
-  return "\nProcessing " + std::string(path) + "...\n";
+std::vector<Row> Kept(const Board& board) {
+  std::vector<Row> rows;
+  for (int k = 1; k <= board.areas.AreaCount(); ++k) rows.push_back(RowOf(board.areas.Slot(k)));
+  return rows;
 }
 
 constexpr std::string_view kMissingFileInfo =
     "Parameter missing, command :FILEINFO\nCorrect this problem and run again !\n";
-
-// A board whose drive C: is /bbs, with its area control file at C:\MAX\AREA.CTL and the area
-// table prepared as the configuration reading leaves it.
-struct Board {
-  Board() {
-    system.host.SetEnvironment("ORBILEX_DRIVE_C", "/bbs");
-    system.host.AddDirectory("/bbs/MAX");
-    areas.Prepare();
-  }
-
-  int Import(const std::string& ctl, std::string_view exclude = "") {
-    system.host.AddFile(kCtlHostPath, ctl);
-    return ImportFrom(kCtlPath, exclude);
-  }
-  int ImportFrom(std::string_view path, std::string_view exclude = "") {
-    return RunUntilExit([&] { ImportAreaControl(system.dos, settings, areas, path, exclude); });
-  }
-
-  std::vector<Row> Kept() const {
-    std::vector<Row> rows;
-    for (int k = 1; k <= areas.AreaCount(); ++k) rows.push_back(RowOf(areas.Slot(k)));
-    return rows;
-  }
-  std::vector<std::string> Titles() const {
-    std::vector<std::string> titles;
-    for (const Row& row : Kept()) titles.push_back(row.name);
-    return titles;
-  }
-  const std::string& console() const { return system.host.console(); }
-
-  FakeSystem system;
-  Settings settings;
-  AreaTable areas;
-};
 
 TEST(ImportAreaControlTest, ReadsTheFileAreasOfARealisticControlFile) {
   const std::string long_title = "Newsletters, bulletins and other papers from the region";
@@ -150,7 +111,7 @@ TEST(ImportAreaControlTest, ReadsTheFileAreasOfARealisticControlFile) {
       {"NEWSLETTERS, BULLETINS AND OTHER PAPERS FROM T", "C:\\FILES\\NEWS\\", "FILES.BBS", ""},
       {"", "C:\\FILES\\GAMES", "FILES.BBS", ""},
   };
-  EXPECT_EQ(board.Kept(), expected);
+  EXPECT_EQ(Kept(board), expected);
   EXPECT_EQ(board.areas.NextAreaName, 7);
   EXPECT_EQ(board.areas.NextAreaPath, 7);
   EXPECT_EQ(board.console(), Processing());
@@ -256,7 +217,7 @@ TEST(ImportAreaControlTest, AnExcludingDownloadLineDropsTheLineAfterIt) {
       {"DELTA", "C:\\DELTA", "FILES.BBS", ""},
       {"GEE", "", "FILES.BBS", ""},
   };
-  EXPECT_EQ(board.Kept(), expected);
+  EXPECT_EQ(Kept(board), expected);
   EXPECT_EQ(RowOf(board.areas.Slot(3)),
             (Row{"EPSILON", "", "FILES.BBS", "C:\\LISTS\\EPSILON.BBS"}));
   EXPECT_EQ(board.console(), Processing());
@@ -283,7 +244,7 @@ TEST(ImportAreaControlTest, OverwritesEarlierAreasSlotBySlot) {
       {"NEW FILES", "C:\\FILES\\NEW", "FILES.BBS", ""},
       {"", "", "FILES.BBS", ""},
   };
-  EXPECT_EQ(board.Kept(), expected);
+  EXPECT_EQ(Kept(board), expected);
   EXPECT_EQ(board.areas.NextAreaName, 3);
   EXPECT_EQ(RowOf(board.areas.Slot(3)), (Row{"Old three", "C:\\OLD\\3", "FILES.BBS", ""}));
   EXPECT_EQ(board.areas.Slot(4).AreaName, "Old four");
@@ -445,20 +406,42 @@ TEST(ImportAreaControlTest, AreasPastTheCapacityAreStillChecked) {
 }
 
 // The later control file format of the same board software names its blocks FileArea ... End
-// FileArea and titles them with Desc: none of its lines begins an area here.
-TEST(ImportAreaControlTest, ALaterFormatControlFileYieldsNoAreas) {
+// FileArea and titles them with Desc: its areas come in with their own titles, paths and tags.
+TEST(ImportAreaControlTest, ALaterFormatControlFileYieldsItsAreas) {
   std::ifstream real(ORBILEX_REALDATA_DIR "/maximus3/FILEAREA.CTL", std::ios::binary);
   std::ostringstream bytes;
   bytes << real.rdbuf();
   ASSERT_FALSE(bytes.str().empty());
+  struct Case {
+    const char* exclude_tags;
+    const char* exclude_acs;
+    std::vector<std::string> tags;
+  };
+  const Case cases[] = {
+      {"", "", {"0", "1", "2", "3"}},        {"", "Sysop", {"1", "2", "3"}},
+      {"", "SYSOP PRIVIL", {"1", "2", "3"}}, {" 0 ", "", {"1", "2", "3"}},
+      {" 2 3 ", "demoted", {"0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.exclude_tags) + " / " + c.exclude_acs);
+    Board board;
+    board.areas.AddPath("C:\\OLD");
+    board.system.host.AddFile("/bbs/MAX/FILEAREA.CTL", bytes.str());
+    EXPECT_EQ(board.ImportFrom("C:\\MAX\\FILEAREA.CTL", c.exclude_tags, c.exclude_acs), kReturned);
+    EXPECT_EQ(board.Tags(), c.tags);
+    EXPECT_EQ(board.console(), Processing("C:\\MAX\\FILEAREA.CTL"));
+  }
   Board board;
-  board.areas.AddPath("C:\\OLD");
   board.system.host.AddFile("/bbs/MAX/FILEAREA.CTL", bytes.str());
   EXPECT_EQ(board.ImportFrom("C:\\MAX\\FILEAREA.CTL"), kReturned);
-  EXPECT_EQ(board.areas.AreaCount(), 0);
-  EXPECT_EQ(board.areas.NextAreaName, 1);
-  EXPECT_EQ(board.areas.Slot(1).AreaPath, "C:\\OLD");
-  EXPECT_EQ(board.console(), Processing("C:\\MAX\\FILEAREA.CTL"));
+  const std::vector<Row> expected = {
+      {"Unchecked uploads", "File\\Uncheck", "FILES.BBS", ""},
+      {"New Files", "File\\NewUp\\", "FILES.BBS", ""},
+      {"General Utilities", "File\\Util\\", "FILES.BBS", ""},
+      {"Maximus-related files", "File\\Max\\", "FILES.BBS", ""},
+  };
+  EXPECT_EQ(Kept(board), expected);
+  EXPECT_EQ(board.areas.NextAreaName, 5);
 }
 
 }  // namespace

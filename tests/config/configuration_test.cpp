@@ -340,6 +340,20 @@ TEST(ReadConfigurationTest, TheLastExclusionListCountsWhereverItStands) {
   EXPECT_EQ(run.areas.Slot(1).AreaPath, "C:\\A");
 }
 
+TEST(ReadConfigurationTest, TheLastAcsExclusionReachesTheImport) {
+  ConfigRun run(
+      "CTLEXCLUDEACS Demoted\r\n"
+      "AreaFromCtl FILEAREA.CTL\r\n"
+      "CtlExcludeAcs sysop  Hidden\r\n");
+  run.fake.host.AddFile("/FILEAREA.CTL",
+                        "FileArea A\nACS Sysop\nDownload A\nEnd\n"
+                        "FileArea B\nACS Demoted\nDownload B\nEnd\n"
+                        "FileArea C\nACS Hidden/5\nDownload C\nEnd\n");
+  EXPECT_EQ(run.Read(), kReturned);
+  ASSERT_EQ(run.areas.AreaCount(), 1);
+  EXPECT_EQ(run.areas.Slot(1).AreaTag, "B");
+}
+
 TEST(ReadConfigurationTest, LineEndsAndTheEndOfFileMark) {
   struct Case {
     std::string contents;

@@ -1,0 +1,18 @@
+#include "areas/area_control_file.h"
+
+#include "areas/area_source_ctl2.h"
+#include "areas/area_source_ctl3.h"
+#include "platform/text_file.h"
+
+namespace orbilex {
+
+void ControlFileAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
+  LegacyAreaReader legacy(dos_, exclusions_);
+  FileAreaReader file_areas(dos_, exclusions_);
+  while (!file.AtEndOfFile()) {
+    const Text line = file.ReadLine();
+    if (!legacy.Read(line, file, filler)) file_areas.Read(line, file, filler);
+  }
+}
+
+}  // namespace orbilex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbilex {
+
+// Code page 437 through one fixed table, whatever the machine's own code page: the characters of
+// the program's single-byte texts as the wider world (UTF-8 files, UTF-16 names) writes them.
+
+// The character (a Unicode code point) of byte b; bytes below 0x80 stand for themselves.
+char32_t Cp437Char(unsigned char b);
+
+// The byte of character c, or false when code page 437 has none.
+bool Cp437Byte(char32_t c, char& byte);
+
+// UTF-8 text as code page 437 bytes: a character the code page lacks, and each byte of a broken
+// sequence, becomes "?"; false when that happened.
+bool Cp437FromUtf8(std::string_view utf8, std::string& bytes);
+
+}  // namespace orbilex
