@@ -33,7 +33,7 @@ cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz > /dev/null
 
 failed=()
-for target in config import listing; do
+for target in config import listing toml; do
   run=build/fuzz/run/$target
   mkdir -p "$run/corpus" "$run/findings"
   flags=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048

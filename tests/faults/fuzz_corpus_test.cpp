@@ -40,7 +40,8 @@ TEST_P(FuzzCorpusTest, EveryInputKeepsTheProperties) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusTest,
                          ::testing::Values(Target{"config", fuzz::CheckConfiguration},
                                            Target{"import", fuzz::CheckAreaImport},
-                                           Target{"listing", fuzz::CheckListing}),
+                                           Target{"listing", fuzz::CheckListing},
+                                           Target{"toml", fuzz::CheckTomlImport}),
                          [](const auto& target) { return std::string(target.param.name); });
 
 }  // namespace

@@ -11,8 +11,13 @@ namespace orbilex::fuzz {
 // The input is a configuration file: the tokenizer on each of its lines, then the whole reader.
 std::string CheckConfiguration(std::string_view bytes);
 
-// The input is an area control file; its first byte also picks the exclusions.
+// The input is an area control file (2.x, 3.x or both); its first byte also picks the
+// exclusions.
 std::string CheckAreaImport(std::string_view bytes);
+
+// The input is an areas.toml; its first byte also picks the board's maximus.toml, the
+// exclusions and how the host names paths.
+std::string CheckTomlImport(std::string_view bytes);
 
 // The input's first bytes give the settings, area titles and directory contents; the rest holds
 // up to three file lists, separated by 0x1E. The listing written is taken apart row by row.

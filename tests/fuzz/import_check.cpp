@@ -1,6 +1,7 @@
 #include <string>
 
 #include "areas/area_import.h"
+#include "areas/area_source_ctl3.h"
 #include "areas/area_table.h"
 #include "check_support.h"
 #include "config/settings.h"
@@ -19,24 +20,30 @@ using testing::RunUntilExit;
 constexpr const char* kControlPath = "/MAX/AREA.CTL";
 
 // What the configuration may have asked for: the CTLEXCLUDEAREA list as the reader frames it,
-// EXCLUDEDRIVE, and how many AREAPATH lines came before AREAFROMCTL.
+// EXCLUDEDRIVE, CTLEXCLUDEACS, and how many AREAPATH lines came before AREAFROMCTL.
 struct Exclusions {
   const char* tags;
   const char* drives;
+  const char* acs;
   int earlier_paths;
 };
 constexpr Exclusions kExclusions[] = {
-    {"", "", 0},
-    {" 1 7 PRIVATE ", "D: E:", 2},
-    {" FILES ", "C:", 5},
-    {" A ", "/A", 0},
+    {"", "", "", 0},
+    {" 1 7 PRIVATE UTIL.DOS ", "D: E:", "Sysop", 2},
+    {" FILES ", "C:", "", 5},
+    {" A ", "/A", "1234 demoted", 0},
 };
 
-// How many lines the import could take for an AREA line.
-int AreaLines(std::string_view bytes) {
-  int count = 0;
+// The lines that may begin an area: 2.x AREA lines, and 3.x FileArea lines.
+struct AreaLines {
+  int legacy = 0;
+  int file_areas = 0;
+};
+AreaLines CountAreaLines(std::string_view bytes) {
+  AreaLines count;
   for (const std::string& line : ReferenceLines(bytes)) {
-    if (ParseKeyword(UpperStr(Trim(line))) == "AREA") ++count;
+    if (ParseKeyword(UpperStr(Trim(line))) == "AREA") ++count.legacy;
+    if (UpperStr(SplitFileAreaLine(line).keyword) == "FILEAREA") ++count.file_areas;
   }
   return count;
 }
@@ -55,8 +62,9 @@ std::string CheckAreaImport(std::string_view bytes) {
     areas.Prepare();
     for (int i = 0; i < exclusions.earlier_paths; ++i) areas.AddPath("C:\\EARLIER");
 
-    const int status = RunUntilExit(
-        [&] { ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags); });
+    const int status = RunUntilExit([&] {
+      ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags, exclusions.acs);
+    });
     const std::string& console = system.host.console();
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "the control file is left open");
@@ -78,7 +86,8 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(areas.NextAreaName == areas.NextAreaPath, "the two counters differ");
     const int count = areas.AreaCount();
     REQUIRE(count >= 0 && count <= kAreaCapacity, "AreaCount " + std::to_string(count));
-    REQUIRE(count <= AreaLines(bytes), "more areas than AREA lines");
+    const AreaLines lines = CountAreaLines(bytes);
+    REQUIRE(count <= lines.legacy + lines.file_areas, "more areas than AREA and FileArea lines");
     REQUIRE(warning == std::string::npos || count == kAreaCapacity,
             "the capacity warning with room left");
     for (int k = 1; k <= count; ++k) {
@@ -86,14 +95,25 @@ std::string CheckAreaImport(std::string_view bytes) {
       RequireField(area.AreaName, "AreaName");
       RequireField(area.AreaPath, "AreaPath");
       RequireField(area.ListPath, "ListPath");
-      // Every line is taken in capitals.
-      REQUIRE(UpperStr(area.AreaName) == area.AreaName.str() &&
-                  UpperStr(area.AreaPath) == area.AreaPath.str() &&
-                  UpperStr(area.ListPath) == area.ListPath.str(),
-              "an imported field is not in capitals");
+      RequireField(area.AreaTag, "AreaTag");
+      // Every line of a 2.x file is taken in capitals; a 3.x area keeps its case.
+      if (lines.file_areas == 0) {
+        REQUIRE(UpperStr(area.AreaName) == area.AreaName.str() &&
+                    UpperStr(area.AreaPath) == area.AreaPath.str() &&
+                    UpperStr(area.ListPath) == area.ListPath.str() &&
+                    UpperStr(area.AreaTag) == area.AreaTag.str(),
+                "an imported field is not in capitals");
+        REQUIRE(!area.NoNew, "a 2.x area marked NoNew");
+      }
+      if (!area.AreaTag.empty()) {
+        REQUIRE(std::string_view(exclusions.tags).find(" " + UpperStr(area.AreaTag) + " ") ==
+                    std::string_view::npos,
+                "an area with an excluded tag was kept: " + Show(area.AreaTag));
+      }
       REQUIRE(area.ListName == "FILES.BBS", "ListName is not FILES.BBS");
       if (!area.AreaPath.empty()) {
-        REQUIRE(settings.ExcludeDrive.str().find(LeftStr(area.AreaPath, 2)) == std::string::npos,
+        REQUIRE(settings.ExcludeDrive.str().find(UpperStr(LeftStr(area.AreaPath, 2))) ==
+                    std::string::npos,
                 "an area on an excluded drive was kept: " + Show(area.AreaPath));
       }
     }

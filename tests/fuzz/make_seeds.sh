@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 realdata=$repo/tests/data/realdata
 corpus=$here/corpus
-mkdir -p "$corpus/config" "$corpus/import" "$corpus/listing"
+mkdir -p "$corpus/config" "$corpus/import" "$corpus/listing" "$corpus/toml"
 rm -f "$corpus"/*/seed-*
 
 seed_name() { echo "seed-$(echo "$1" | sed -e "s|^$realdata/|realdata/|" -e "s|^$repo/||" -e 's|[^A-Za-z0-9.]|_|g')"; }
@@ -21,7 +21,13 @@ fixtures() {
 
 while read -r f; do cp "$f" "$corpus/config/$(seed_name "$f")"; done < <(fixtures -iname '*.cfg')
 while read -r f; do cp "$f" "$corpus/import/$(seed_name "$f")"; done < <(fixtures -iname '*.ctl')
-cp "$realdata/maximus3/FILEAREA.CTL" "$corpus/import/$(seed_name "$realdata/maximus3/FILEAREA.CTL")"
+for f in "$realdata/maximus3/FILEAREA.CTL" "$realdata/maximusng/filearea.ctl"; do
+  cp "$f" "$corpus/import/$(seed_name "$f")"
+done
+while read -r f; do cp "$f" "$corpus/toml/$(seed_name "$f")"; done < <(fixtures -iname '*.toml')
+for f in "$realdata/maximusng/areas.toml" "$realdata/maximusng/maximus.toml"; do
+  cp "$f" "$corpus/toml/$(seed_name "$f")"
+done
 
 # The listing target's header: flags, COLBEGINCOMMENT (2 bytes), directories, size salt, then 15
 # texts ended by LF. Each list gets the next of these headers in turn.

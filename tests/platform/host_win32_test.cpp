@@ -327,5 +327,15 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
   SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", nullptr);
 }
 
+// A name written in UTF-8 reaches the disk through the code page 437 table, or not at all.
+TEST_F(Win32HostTest, Utf8NamesPassThroughCodePage437) {
+  std::string name;
+  ASSERT_TRUE(host_.NameFromUtf8("m\xC3\xBCsik", name));
+  EXPECT_EQ(name, "m\x81sik");
+  MakeFile(L"m\x00FCsik", "");
+  EXPECT_EQ(host_.Stat(Host(name)).kind, EntryKind::kRegular);
+  EXPECT_FALSE(host_.NameFromUtf8("\xE4\xB8\xAD", name));
+}
+
 }  // namespace
 }  // namespace orbilex
