@@ -7,13 +7,16 @@
 # A board directory holds:
 #   input/            the board as it lies on disk; copied to a fresh directory, where it runs
 #   setup.sh          optional; run in the copy first (sparse files, links, FIFOs, ...), with
-#                     REALDATA naming the repository's real-data folder (tests/data/realdata)
-#                     and SOURCE_DATE_EPOCH as env sets it, to date files relative to the run
+#                     REALDATA naming the repository's real-data folder (tests/data/realdata),
+#                     SOURCE_DATE_EPOCH as env sets it, to date files relative to the run,
+#                     and BOARD_PATH the copy's directory as the program sees it ("/" between
+#                     components; masked as <BOARD> in the transcript)
 #   args              optional; the command-line words, one per line
 #   env               optional; VAR=value lines for the run (relative values are taken from
 #                     the copy's directory; decimal numbers stay as they are)
 #   expected/status   the exit status
-#   expected/console.txt  the redirected console transcript, memory and disk figures masked
+#   expected/console.txt  the redirected console transcript, memory and disk figures masked, and
+#                     the parser's own words after the file and line of a TOML error
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
 #   check.sh          optional; run in the copy after the run, fails the board when it fails
@@ -35,6 +38,9 @@ mkdir -p "$work/board"
 [ -d "$board/input" ] && cp -a "$board/input/." "$work/board/"
 cd "$work/board" || exit 2
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH=//p' "$board/env" 2>/dev/null | tail -1)
+BOARD_PATH=$work/board
+[ -n "${ORBILEX_EMULATOR:-}" ] && BOARD_PATH="Z:$BOARD_PATH"
+export BOARD_PATH
 if [ -f "$board/setup.sh" ]; then
   SOURCE_DATE_EPOCH=$epoch bash "$board/setup.sh" || { echo "setup.sh failed"; exit 2; }
 fi
@@ -71,9 +77,12 @@ if [[ $binary == *.exe ]]; then
   raw=$work/console.lf
 fi
 
-# The start-up report's figures differ from machine to machine: masked here and nowhere else.
+# The start-up report's figures differ from machine to machine, the board's own path from run to
+# run, and a TOML parser's wording from version to version: masked here and nowhere else.
 sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
        -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
+       -e 's/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
+       -e "s|$BOARD_PATH|<BOARD>|g" \
        "$raw" > "$work/console.txt"
 
 if [ "${ORBILEX_UPDATE_EXPECTED:-}" = 1 ]; then

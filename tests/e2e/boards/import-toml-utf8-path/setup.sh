@@ -1,0 +1,1 @@
+truncate -s 3000 "files/müsik/tracker.zip"
