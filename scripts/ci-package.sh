@@ -84,8 +84,8 @@ sed -n '/^\.SH CONFIGURATION/,/^\.SH /p' "$man_page" | sed -n 's/^\.BI \([A-Z0-9
 tr -d '\r' <examples/ORBILEX-EXAMPLE.CFG |
   sed -n -e 's/^\([A-Z][A-Z0-9]*\) .*/\1/p' -e 's/^; \(AREAFROMCTL\) .*/\1/p' |
   sort -u >"$work/example.keywords"
-[ "$(wc -l <"$work/help.keywords")" -eq 35 ] || fail "--help does not name the 35 keywords once each"
-[ "$(sort -u "$work/help.keywords" | wc -l)" -eq 35 ] || fail "--help names a keyword twice"
+[ "$(wc -l <"$work/help.keywords")" -eq 36 ] || fail "--help does not name the 36 keywords once each"
+[ "$(sort -u "$work/help.keywords" | wc -l)" -eq 36 ] || fail "--help names a keyword twice"
 diff -u --label "--help" --label "$man_page" "$work/help.keywords" "$work/man.keywords" ||
   fail "--help and the manual page name different keywords"
 diff -u --label "--help" --label ORBILEX-EXAMPLE.CFG "$work/help.keywords" "$work/example.keywords" ||
