@@ -278,6 +278,26 @@ TEST(TomlAreaImportTest, InvalidTomlOrAWrongTypeStopsTheRun) {
   }
 }
 
+// Characters the parser once mistook for a point it could never reach.
+TEST(TomlAreaImportTest, NonAsciiCharactersWhereWhitespaceMayStand) {
+  {
+    SCOPED_TRACE("broken UTF-8 where a key may stand");
+    TomlBoard board;
+    EXPECT_EQ(board.ImportToml("\xCC\xAA"), 1);
+    const std::string head = Processing(kAreasPath) + "\nError : " + std::string(kAreasPath) +
+                             ", line 1 : ";
+    EXPECT_EQ(board.console().substr(0, head.size()), head);
+  }
+  {
+    SCOPED_TRACE("a character after the line-ending backslash of a multi-line string");
+    TomlBoard board;
+    EXPECT_EQ(board.ImportToml("s = \"\"\"\\\n\xC2\xA7\"\"\"\n[[area]]\nname = \"1\"\n"
+                               "download = \"x\"\n"),
+              kReturned);
+    EXPECT_EQ(board.Tags(), std::vector<std::string>{"1"});
+  }
+}
+
 TEST(TomlAreaImportTest, AMissingFileIsTheUsualErrorLine) {
   TomlBoard board;
   board.system.host.AddDirectory("/bbs/BBS/config/areas/file");
