@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "platform/dos.h"
@@ -113,6 +114,7 @@ class TomlFile {
         Join({"Error : ", path_, ", line ", DecimalText(line), " : ", Cp437Text(message)}));
     console.WriteLineEnd();
     dos_.EndRun(kTomlErrorStatus);
+    std::abort();  // EndRun does not return
   }
 
   Dos& dos_;

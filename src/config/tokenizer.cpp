@@ -1,6 +1,7 @@
 #include "config/tokenizer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/dos.h"
@@ -45,6 +46,7 @@ void MissingArgument(Dos& dos, std::string_view keyword) {
   console.WriteText("Correct this problem and run again !");
   console.WriteLineEnd();
   dos.EndRun(kMissingArgumentStatus);
+  std::abort();  // EndRun does not return
 }
 
 }  // namespace orbilex

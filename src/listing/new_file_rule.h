@@ -16,8 +16,11 @@ class NewFileRule {
   NewFileRule(const Settings& settings, std::int64_t started)
       : since_(started - static_cast<std::int64_t>(settings.NewDays) * kSecondsPerDay) {}
 
-  // An area whose list opened.
-  static bool AreaTakesPart(const AreaModel& area) { return area.Listed(); }
+  // An area whose list opened and that is not marked NoNew (Type NoNew or CD in the board's
+  // control file).
+  static bool AreaTakesPart(const AreaModel& area) {
+    return area.Listed() && (area.slot == nullptr || !area.slot->NoNew);
+  }
   bool IsNew(const ListedFile& file) const { return file.modified >= since_; }
 
  private:

@@ -1,6 +1,6 @@
 #include "output/html_text.h"
 
-#include "platform/wide_names.h"
+#include "text/cp437.h"
 
 namespace orbilex {
 namespace {

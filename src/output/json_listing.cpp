@@ -4,7 +4,7 @@
 
 #include "output/iso_time.h"
 #include "platform/dos_codes.h"
-#include "platform/wide_names.h"
+#include "text/cp437.h"
 
 namespace orbilex {
 namespace {

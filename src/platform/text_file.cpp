@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/dos.h"
-#include "platform/wide_names.h"
+#include "text/cp437.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

@@ -16,13 +16,6 @@ std::wstring WideFromCp437(std::string_view bytes);
 // "?" (a name the host cannot hold, so such a text never names an existing file).
 bool Cp437FromWide(std::wstring_view wide, std::string& bytes);
 
-// The same table for UTF-8 text: each byte as its CP437 character, bytes below 0x80 unchanged
-// (what iconv -f CP437 -t UTF-8 makes of them).
-void AppendUtf8FromCp437(std::string_view bytes, std::string& utf8);
-std::string Utf8FromCp437(std::string_view bytes);
-// The length of the UTF-8 form of bytes.
-std::size_t Utf8LengthFromCp437(std::string_view bytes);
-
 // A host path ("/" or "\" between components) as the host's wide path: backslashes only,
 // runs of separators made one (a leading "\\" of a network path kept), and a bare drive "X:"
 // read as that drive's root, as the DOS layer means it when it joins "X:" and a name.

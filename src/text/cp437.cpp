@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orbilex {
 namespace {
@@ -20,6 +21,31 @@ constexpr std::array<std::uint16_t, 128> kUpperHalf = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+
+// The UTF-8 bytes of each character of the upper half, two or three of them.
+struct Utf8Char {
+  std::uint8_t length = 0;
+  std::array<char, 3> bytes{};
+};
+
+constexpr std::array<Utf8Char, 128> MakeUtf8Table() {
+  std::array<Utf8Char, 128> table{};
+  for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+    const std::uint32_t c = kUpperHalf[i];
+    Utf8Char& u = table[i];
+    if (c < 0x800) {
+      u.length = 2;
+      u.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0};
+    } else {
+      u.length = 3;
+      u.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+    }
+  }
+  return table;
+}
+
+constexpr auto kUtf8UpperHalf = MakeUtf8Table();
 
 // The code point of the UTF-8 sequence at the start of s and its length, or length 0 when s does
 // not begin with a well-formed sequence (overlong forms, surrogates and values past U+10FFFF are
@@ -70,6 +96,43 @@ bool Cp437Byte(char32_t c, char& byte) {
     }
   }
   return false;
+}
+
+void AppendUtf8FromCp437(std::string_view bytes, std::string& utf8) {
+  utf8.reserve(utf8.size() + bytes.size());
+  std::size_t plain = 0;  // the run of bytes below 0x80 not yet appended
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    // Listings are mostly plain ASCII: eight such bytes are passed at a time.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t eight = 0;
+    while (i + 8 <= bytes.size() &&
+           (std::memcpy(&eight, bytes.data() + i, 8), (eight & kHighBits) == 0)) {
+      i += 8;
+    }
+    if (i == bytes.size()) break;
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) continue;
+    utf8.append(bytes.data() + plain, i - plain);
+    const Utf8Char& u = kUtf8UpperHalf[b - 0x80];
+    utf8.append(u.bytes.data(), u.length);
+    plain = i + 1;
+  }
+  utf8.append(bytes.data() + plain, bytes.size() - plain);
+}
+
+std::string Utf8FromCp437(std::string_view bytes) {
+  std::string utf8;
+  AppendUtf8FromCp437(bytes, utf8);
+  return utf8;
+}
+
+std::size_t Utf8LengthFromCp437(std::string_view bytes) {
+  std::size_t length = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    length += b < 0x80 ? 1 : kUtf8UpperHalf[b - 0x80].length;
+  }
+  return length;
 }
 
 bool Cp437FromUtf8(std::string_view utf8, std::string& bytes) {

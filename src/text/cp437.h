@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,12 @@ bool Cp437Byte(char32_t c, char& byte);
 // UTF-8 text as code page 437 bytes: a character the code page lacks, and each byte of a broken
 // sequence, becomes "?"; false when that happened.
 bool Cp437FromUtf8(std::string_view utf8, std::string& bytes);
+
+// The program's text as UTF-8: each byte as its CP437 character, bytes below 0x80 unchanged
+// (what iconv -f CP437 -t UTF-8 makes of them).
+void AppendUtf8FromCp437(std::string_view bytes, std::string& utf8);
+std::string Utf8FromCp437(std::string_view bytes);
+// The length of the UTF-8 form of bytes.
+std::size_t Utf8LengthFromCp437(std::string_view bytes);
 
 }  // namespace orbilex

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "driver/run_driver.h"
-#include "platform/wide_names.h"
+#include "text/cp437.h"
 #include "support/fake_run.h"
 
 namespace orbilex {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/wide_names.h"
+#include "text/cp437.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
