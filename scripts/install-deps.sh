@@ -3,9 +3,10 @@
 # Installs what building and testing orbilex needs on a Debian machine, when it is missing.
 set -euo pipefail
 # nlohmann-json3-dev: the JSON output; libtomlplusplus-dev: the areas.toml import (both used
-# header-only); chromium: the HTML page checked in a real browser.
-packages=(cmake g++ ninja-build libgtest-dev time strace nlohmann-json3-dev libtomlplusplus-dev
-          chromium)
+# header-only); chromium: the HTML page checked in a real browser; strace and tmux: the fault
+# and terminal tests.
+packages=(cmake g++ ninja-build libgtest-dev time strace tmux nlohmann-json3-dev
+          libtomlplusplus-dev chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

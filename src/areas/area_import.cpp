@@ -3,8 +3,8 @@
 #include "areas/area_control_file.h"
 #include "areas/area_source.h"
 #include "areas/area_source_toml.h"
-#include "driver/dos_error.h"
 #include "platform/dos.h"
+#include "platform/dos_error.h"
 
 namespace orbilex {
 
@@ -20,7 +20,6 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
 
   InputFile file(dos);
   if (const int status = file.OpenForReading(ctl_path); status != 0) {
-    // An unknown code is not reported: the first read then meets the closed file.
     if (ReportDosError(console, status, ctl_path)) dos.EndRun(status);
   }
 

@@ -5,8 +5,8 @@
 
 #include "areas/area_import.h"
 #include "config/tokenizer.h"
-#include "driver/dos_error.h"
 #include "platform/dos.h"
+#include "platform/dos_error.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -172,8 +172,6 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas) {
   const Text name =
       Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
   InputFile file(dos);
-  // An error the reporter does not know leaves the file closed: the first read is then the
-  // fatal stop.
   if (const int status = file.OpenForReading(name); status != 0) {
     if (ReportDosError(console, status, name)) dos.EndRun(status);
   }

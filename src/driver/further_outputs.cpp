@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/dos_error.h"
+#include "platform/dos_error.h"
 #include "listing/allfiles_listing.h"
 #include "output/html_listing.h"
 #include "output/json_listing.h"

@@ -8,13 +8,14 @@
 #include "config/configuration.h"
 #include "config/settings.h"
 #include "driver/credits.h"
-#include "driver/dos_error.h"
 #include "driver/further_outputs.h"
+#include "driver/listed_areas.h"
 #include "listing/allfiles_listing.h"
 #include "listing/listing_sink.h"
 #include "listing/new_files_listing.h"
 #include "parallel/list_areas.h"
 #include "platform/dos.h"
+#include "platform/dos_error.h"
 #include "platform/run_clock.h"
 
 namespace orbilex {
@@ -146,6 +147,8 @@ void RunOrbilex(Dos& dos) {
   outputs.Add(listing);
   std::optional<NewFilesListing> new_files;
   if (!settings.NewFName.empty()) outputs.Add(new_files.emplace(dos, settings, areas));
+  ListedAreas listed;
+  outputs.Add(listed);
   const RunInfo run{
       .generator = "orbilex", .version = ORBILEX_VERSION, .footer = kFooter, .started = started};
 
@@ -157,6 +160,14 @@ void RunOrbilex(Dos& dos) {
   out.CloseFile();
   further.Close();
   dos.CheckBreak();
+  if (listed.NoneListed()) {
+    // Every list failed to open (a drive not mapped, say): the earlier listing is worth more.
+    dos.outputs().Discard();
+    console.WriteLineEnd();
+    Line(console, "No area could be listed : the earlier listing is kept !");
+    ClosingMessage(console);
+    dos.EndRun(listed.LastError());
+  }
   // From here on the run has succeeded: nothing after the listing's rename changes the status.
   dos.outputs().Commit();
 

@@ -1,6 +1,7 @@
 #include "listing/area_blocks.h"
 
 #include "listing/area_frames.h"
+#include "listing/colour.h"
 #include "listing/download_time.h"
 #include "listing/entry_layout.h"
 
@@ -39,6 +40,7 @@ void AreaBlocks::EndFile() {
 void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaTotals& board,
                      std::string_view footer) {
   if (settings.ShowBytesBoard) WriteBoardTotals(out, settings, board.files, board.bytes);
+  WriteColorReset(out, settings);
   out.WriteLineEnd();
   out.WriteLineEnd();
   out.WriteText(footer);

@@ -42,7 +42,7 @@ class AreaBlocks {
 };
 
 // What ends a listing after its last block: the board's totals box (SHOWBYTESBOARD), then the
-// footer line after two empty lines.
+// footer line after two empty lines; with COLORS on the colours are reset before those.
 void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaTotals& board,
                      std::string_view footer);
 

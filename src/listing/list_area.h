@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/dos_error.h"
+#include "platform/dos_error.h"
 #include "listing/area_model.h"
 #include "listing/area_scan.h"
 #include "listing/listing_sink.h"

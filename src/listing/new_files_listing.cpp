@@ -1,6 +1,6 @@
 #include "listing/new_files_listing.h"
 
-#include "driver/dos_error.h"
+#include "platform/dos_error.h"
 #include "listing/area_index.h"
 #include "platform/dos.h"
 

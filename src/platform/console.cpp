@@ -117,6 +117,8 @@ void Console::PutScreenChar(int column, char ch) {
 }
 
 void Console::FinishAtExit() {
+  // The terminal is handed back in its plain attributes, not in the last colour the run set.
+  if (colours_) host_.ConsoleWrite("\x1b[0m");
   if (terminal_ && LineOpen()) {
     host_.ConsoleWrite("\n");
   } else if (!terminal_ && !line_.empty() && (keep_ == nullptr || keep_(line_))) {

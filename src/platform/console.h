@@ -43,7 +43,8 @@ class Console {
 
   // Whether the current line holds text that no line end has closed yet.
   bool LineOpen() const { return !line_.empty() || column_ > 0; }
-  // Writes out what the current line holds; used once when the run ends.
+  // Writes out what the current line holds, and on a terminal resets its attributes (SGR 0);
+  // used once when the run ends.
   void FinishAtExit();
 
  private:

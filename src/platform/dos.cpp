@@ -54,26 +54,27 @@ const DirIndex* Dos::IndexOf(const std::string& host_dir, HostError& error) {
 }
 
 int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>& components,
-                           std::string& host_path) {
+                           bool directory, std::string& host_path) {
   for (std::size_t i = 0; i < components.size(); ++i) {
     const std::string_view part = components[i];
     const bool last = i + 1 == components.size();
+    const bool want_directory = !last || directory;
     std::string exact = JoinHost(base, part);
     if (part == "." || part == "..") {
       base = std::move(exact);
       continue;
     }
     const PathInfo info = host_.Stat(exact);
-    if (info.error == HostError::kNone && (last || info.kind == EntryKind::kDirectory)) {
+    if (info.error == HostError::kNone && (!want_directory || info.kind == EntryKind::kDirectory)) {
       base = std::move(exact);
       continue;
     }
     HostError error = HostError::kNone;
     const DirIndex* index = IndexOf(base.empty() ? "." : base, error);
-    const DirIndex::Entry* match = index ? index->FindComponent(part, !last) : nullptr;
+    const DirIndex::Entry* match = index ? index->FindComponent(part, want_directory) : nullptr;
     if (match != nullptr) {
       base = JoinHost(base, match->name);
-    } else if (last) {
+    } else if (last && !directory) {
       base = std::move(exact);  // does not exist yet: opening it tells "File not found"
     } else if (info.error == HostError::kNone || info.error == HostError::kNotFound) {
       return dos::kPathNotFound;
@@ -86,7 +87,7 @@ int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>
   return 0;
 }
 
-int Dos::ResolvePath(std::string_view dos_path, std::string& host_path) {
+int Dos::ResolvePath(std::string_view dos_path, std::string& host_path, bool directory) {
   std::string base;
   if (dos_path.size() >= 2 && dos_path[1] == ':' &&
       ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'))) {
@@ -99,17 +100,16 @@ int Dos::ResolvePath(std::string_view dos_path, std::string& host_path) {
   } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
     base = "/";
   }
-  return ResolveComponents(std::move(base), SplitComponents(dos_path), host_path);
+  return ResolveComponents(std::move(base), SplitComponents(dos_path), directory, host_path);
 }
 
 FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
   FoundFile found;
-  if (directory != last_search_dir_ || last_search_host_dir_.empty()) {
+  if (!last_search_known_ || directory != last_search_dir_) {
+    last_search_known_ = true;
     last_search_dir_ = std::string(directory);
     last_search_host_dir_.clear();
-    std::string host_dir;
-    last_search_status_ = ResolvePath(directory, host_dir);
-    if (last_search_status_ == 0) last_search_host_dir_ = std::move(host_dir);
+    last_search_status_ = ResolvePath(directory, last_search_host_dir_, true);
   }
   if (last_search_status_ != 0) {
     found.status = last_search_status_;
@@ -118,7 +118,8 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
   HostError error = HostError::kNone;
   const DirIndex* index = IndexOf(last_search_host_dir_, error);
   if (index == nullptr) {
-    found.status = dos::kPathNotFound;
+    last_search_status_ = dos::kPathNotFound;  // not read again for every line
+    found.status = last_search_status_;
     return found;
   }
   const DirIndex::Entry* entry = index->FindFile(name);

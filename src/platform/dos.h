@@ -48,8 +48,9 @@ class Dos {
 
   // The host path of a DOS path, or the DOS code (3) of a path whose directory does not exist.
   // "\" and "/" separate components; a component missing in its exact spelling is matched
-  // without regard to letter case.
-  int ResolvePath(std::string_view dos_path, std::string& host_path);
+  // without regard to letter case. Every component but the last must name a directory, and the
+  // last one too when directory is set (a file beside it that differs only in case is passed by).
+  int ResolvePath(std::string_view dos_path, std::string& host_path, bool directory = false);
 
   // The first plain file in directory that name (a pattern with "?" and "*") matches.
   FoundFile FindFile(std::string_view directory, std::string_view name);
@@ -71,13 +72,16 @@ class Dos {
   // The index of host_dir, read once and kept until another directory is asked for.
   const DirIndex* IndexOf(const std::string& host_dir, HostError& error);
   int ResolveComponents(std::string base, const std::vector<std::string_view>& components,
-                        std::string& host_path);
+                        bool directory, std::string& host_path);
 
   Host& host_;
   std::vector<std::string> arguments_;
   Console console_;
   std::unique_ptr<DirIndex> index_;
-  std::string last_search_dir_;  // the DOS directory of the last search, and its host path
+  // The DOS directory of the last search, its host path, and the status of its resolution, kept
+  // also when it failed: a list of many lines in a missing directory resolves it once.
+  bool last_search_known_ = false;
+  std::string last_search_dir_;
   std::string last_search_host_dir_;
   int last_search_status_ = 0;
   OutputCommit outputs_{*this};

@@ -22,6 +22,9 @@
 namespace orbilex {
 namespace {
 
+static_assert(sizeof(off_t) >= 8,
+              "file sizes and offsets need a 64-bit off_t (_FILE_OFFSET_BITS=64)");
+
 volatile std::sig_atomic_t g_break = 0;
 
 // A break that lands between two system calls, just before a blocking open or read of a FIFO,

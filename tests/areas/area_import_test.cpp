@@ -338,7 +338,7 @@ TEST(ImportAreaControlTest, AControlFileThatCannotBeReadStopsTheRun) {
          with_file(host);
          host.FailOn(FakeHost::Op::kOpenRead, 1, HostError::kIo);
        },
-       std::string(kCtlPath), 103, "\nFatal error 103 : file not open -> C:\\MAX\\AREA.CTL\n"},
+       std::string(kCtlPath), 31, "\nError : DOS error 31 -> C:\\MAX\\AREA.CTL\n"},
       {"a failed read",
        [&](FakeHost& host) {
          with_file(host);

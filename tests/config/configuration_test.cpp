@@ -409,12 +409,11 @@ TEST(ReadConfigurationTest, AFileThatCannotBeOpenedEndsTheRunWithItsCode) {
   }
 }
 
-TEST(ReadConfigurationTest, AnOpeningErrorWithoutMessageMeetsTheClosedFile) {
+TEST(ReadConfigurationTest, AnOpeningErrorWithoutMessageIsReportedByNumberAndEndsTheRun) {
   ConfigRun run("COLORS ON\r\n");
   run.fake.host.FailOn(FakeHost::Op::kOpenRead, 1, HostError::kTooManyFiles);  // DOS code 4
-  EXPECT_EQ(run.Read(), 103);
-  EXPECT_EQ(run.Console(),
-            std::string(kReading) + "\nFatal error 103 : file not open -> ORBILEX.CFG\n");
+  EXPECT_EQ(run.Read(), 4);
+  EXPECT_EQ(run.Console(), std::string(kReading) + "\nError : DOS error 4 -> ORBILEX.CFG\n");
   EXPECT_FALSE(run.settings.Colors);
 }
 

@@ -92,6 +92,27 @@ TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {
   EXPECT_EQ(RunUntilExit([&] { c.WriteLineEnd(); }), 101);
 }
 
+TEST(ConsoleTest, TheEndOfTheRunResetsTheTerminalsAttributes) {
+  struct Case {
+    bool terminal;
+    const char* no_color;
+    const char* ending;  // what the console gets after "X" when the run ends
+  };
+  for (const Case& c :
+       {Case{true, "", "\x1b[0m\n"}, Case{true, "1", "\n"}, Case{false, "", "\n"}}) {
+    FakeSystem fake;
+    fake.host.SetTerminal(c.terminal);
+    fake.host.SetEnvironment("NO_COLOR", c.no_color);
+    Console c_console(fake.dos, fake.host);
+    c_console.WriteText("X");
+    const std::string before = fake.host.console();
+    c_console.FinishAtExit();
+    EXPECT_EQ(fake.host.console().substr(before.size()),
+              std::string(c.terminal ? "" : "X") + c.ending)
+        << c.terminal << c.no_color;
+  }
+}
+
 TEST(ConsoleTest, AnUnfinishedLineIsWrittenWhenTheRunEnds) {
   FakeSystem fake;
   fake.dos.console().WriteText("Searching in X  ");

@@ -50,6 +50,66 @@ TEST_F(DosPathsTest, LetterCaseIsMatchedWhenTheExactSpellingIsMissing) {
   EXPECT_EQ(Resolve("C:\\mixed\\new.txt"), "/srv/bbs/Mixed/new.txt");
 }
 
+// A path that must name a directory passes by a file whose name differs only in letter case,
+// at its end as in its middle.
+TEST(DosDirectoryPathsTest, TheLastComponentOfADirectoryIsADirectory) {
+  FakeSystem fake;
+  fake.host.SetEnvironment("ORBILEX_DRIVE_D", "/d");
+  fake.host.AddFile("/d/FILES/Sw87", "a file");
+  fake.host.AddDirectory("/d/FILES/sw87");
+  fake.host.AddFile("/d/files/sw87/Deep", "a file");
+  fake.host.AddDirectory("/d/FILES/sw87/DEEP");
+  fake.host.AddFile("/d/Top", "a file");
+  fake.host.AddDirectory("/d/top");
+  fake.host.AddFile("/d/FILES/ONLYFILE", "a file");
+  struct Case {
+    const char* path;
+    int status;
+    const char* host_path;
+  };
+  const Case cases[] = {
+      {"D:\\FILES\\SW87", 0, "/d/FILES/sw87"},
+      {"D:\\FILES\\Sw87", 0, "/d/FILES/sw87"},  // the exact spelling is the file
+      {"D:\\FILES\\SW87\\DEEP", 0, "/d/FILES/sw87/DEEP"},
+      {"D:\\FILES\\SW87\\Deep", 0, "/d/FILES/sw87/DEEP"},
+      {"D:\\Top", 0, "/d/top"},
+      {"D:\\FILES\\ONLYFILE", dos::kPathNotFound, ""},
+      {"D:\\FILES\\NOTHERE", dos::kPathNotFound, ""},
+  };
+  for (const Case& c : cases) {
+    std::string host_path;
+    EXPECT_EQ(fake.dos.ResolvePath(c.path, host_path, true), c.status) << c.path;
+    if (c.status == 0) {
+      EXPECT_EQ(host_path, c.host_path) << c.path;
+    }
+  }
+  // A file path still takes the exact spelling of a file.
+  std::string host_path;
+  EXPECT_EQ(fake.dos.ResolvePath("D:\\FILES\\Sw87", host_path), 0);
+  EXPECT_EQ(host_path, "/d/FILES/Sw87");
+  // The directory search looks in the directory.
+  fake.host.AddSizedFile("/d/FILES/sw87/TOOL.ZIP", 7);
+  EXPECT_EQ(fake.dos.FindFile("D:\\FILES\\SW87", "TOOL.ZIP").status, 0);
+  EXPECT_EQ(fake.dos.FindFile("D:\\FILES\\Sw87", "TOOL.ZIP").size, 7u);
+}
+
+// A list of many lines in an area whose directory is missing, or cannot be read, resolves and
+// reads it once, not once per line.
+TEST(DosDirectoryPathsTest, AFailedDirectoryIsRememberedForTheNextSearches) {
+  FakeSystem fake;
+  fake.host.AddDirectory("/area");
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(fake.dos.FindFile("/missing/area", "FILE.ZIP").status, dos::kPathNotFound);
+  }
+  EXPECT_LE(fake.host.Calls(FakeHost::Op::kStat), 2);
+  EXPECT_LE(fake.host.Calls(FakeHost::Op::kListDirectory), 1);
+
+  const int listed = fake.host.Calls(FakeHost::Op::kListDirectory);
+  fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
+  for (int i = 0; i < 1000; ++i) EXPECT_NE(fake.dos.FindFile("/area", "FILE.ZIP").status, 0);
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), listed + 1);
+}
+
 TEST_F(DosPathsTest, MissingDirectoriesArePathNotFound) {
   Resolve("C:\\NOPE\\FILES.BBS", dos::kPathNotFound);
   Resolve("C:\\plain\\FILES.BBS", dos::kPathNotFound);

@@ -1,4 +1,4 @@
-#include "driver/dos_error.h"
+#include "platform/dos_error.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using testing::FakeSystem;
 
-TEST(ReportDosErrorTest, KnownCodesWriteOneLineAfterALineEnd) {
+TEST(ReportDosErrorTest, EveryFailedStatusWritesOneLineAfterALineEnd) {
   struct Case {
     int code;
     const char* name;
@@ -19,15 +19,16 @@ TEST(ReportDosErrorTest, KnownCodesWriteOneLineAfterALineEnd) {
       {0, "X", ""},
       {2, "ALLFILES.BBS", "\nError : File not found -> ALLFILES.BBS\n"},
       {3, "C:\\X", "\nError : Path not found -> C:\\X\n"},
-      {4, "X", ""},
+      {4, "X", "\nError : DOS error 4 -> X\n"},  // a code without a message: its number
       {5, "X", "\nError : Access denied -> X\n"},
       {6, "X", "\nError : Invalid handle -> X\n"},
       {8, "", "\nError : Not enough memory -> \n"},
       {10, "X", "\nError : Invalid environment -> X\n"},
       {11, "X", "\nError : Invalid format -> X\n"},
       {18, "X", "\nError : No more files -> X\n"},
-      {101, "X", ""},
-      {-1, "X", ""},
+      {31, "FILES.BBS", "\nError : DOS error 31 -> FILES.BBS\n"},
+      {101, "X", "\nError : DOS error 101 -> X\n"},
+      {-1, "X", "\nError : DOS error -1 -> X\n"},
   };
   for (const Case& c : cases) {
     FakeSystem fake;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace orbilex {
+
+class Console;
+
+// Writes "Error : <message> -> <name>" on a line of its own for every failed status (any code but
+// 0) and answers whether it wrote. A code without a message of its own is named by its number,
+// "DOS error <n>": every failed opening is a failure its caller acts on. The leading line end
+// closes a console line left unfinished.
+bool ReportDosError(Console& console, int code, std::string_view name);
+
+}  // namespace orbilex
