@@ -5,7 +5,6 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/time.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -26,20 +25,35 @@ static_assert(sizeof(off_t) >= 8,
               "file sizes and offsets need a 64-bit off_t (_FILE_OFFSET_BITS=64)");
 
 volatile std::sig_atomic_t g_break = 0;
+timer_t g_wake_timer{};
+volatile std::sig_atomic_t g_have_wake_timer = 0;
 
-// A break that lands between two system calls, just before a blocking open or read of a FIFO,
-// interrupts nothing, and the run would wait there for good. So from the first break on a
-// timer interrupts every blocking call until the run has ended.
+// A break that lands between two system calls, just before a blocking open or read of a FIFO or
+// a console write into a full pipe, interrupts nothing, and the run would wait there for good.
+// So from the first break on a timer interrupts every blocking call until the run has ended.
+// Only async-signal-safe calls here: timer_settime, or alarm where no timer could be made.
 extern "C" void OnBreak(int) {
   if (g_break) return;
+  const int saved_errno = errno;
   g_break = 1;
-  itimerval wake{};
-  wake.it_value.tv_usec = 20000;
-  wake.it_interval.tv_usec = 20000;
-  setitimer(ITIMER_REAL, &wake, nullptr);
+  if (g_have_wake_timer) {
+    itimerspec wake{};
+    wake.it_value.tv_nsec = 20'000'000;
+    wake.it_interval.tv_nsec = 20'000'000;
+    timer_settime(g_wake_timer, 0, &wake, nullptr);
+  } else {
+    alarm(1);
+  }
+  errno = saved_errno;
 }
 
-extern "C" void OnWake(int) {}
+extern "C" void OnWake(int) {
+  if (!g_have_wake_timer) {
+    const int saved_errno = errno;
+    alarm(1);  // alarm does not repeat by itself
+    errno = saved_errno;
+  }
+}
 
 // The directory last listed on this thread, kept open: the sizes of the files found in it are
 // then asked relative to it, without walking the whole path once more for each file. One per
@@ -102,15 +116,22 @@ EntryKind KindOf(mode_t mode) {
 class PosixHost final : public Host {
  public:
   PosixHost() {
+    sigevent wake{};
+    wake.sigev_notify = SIGEV_SIGNAL;
+    wake.sigev_signo = SIGALRM;
+    g_have_wake_timer = timer_create(CLOCK_MONOTONIC, &wake, &g_wake_timer) == 0;
     struct sigaction action {};
-    action.sa_handler = OnBreak;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a read blocked on a FIFO returns at once
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
     action.sa_handler = OnWake;
     sigaction(SIGALRM, &action, nullptr);
+    action.sa_handler = OnBreak;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      // A signal ignored when the run began (nohup, trap '' HUP) is meant to be: it stays so.
+      struct sigaction before {};
+      if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+      sigaction(signal, &action, nullptr);
+    }
     std::signal(SIGPIPE, SIG_IGN);
     const mode_t mask = umask(0);
     umask(mask);

@@ -44,7 +44,7 @@ for signal in INT TERM HUP; do
     truncate -s 10 AREA/FILE.ZIP
     printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
     put_earlier_listing
-    "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
+    "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
     pid=$!
     if ! wait_for_temp_file "$pid"; then
       fail "$name: the run never reached its listing"
@@ -79,7 +79,7 @@ for i in $(seq 1 25); do
   mkfifo AREA/FILES.BBS
   printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
   put_earlier_listing
-  "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
+  "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
   pid=$!
   exec 3> AREA/FILES.BBS
   kill -s TERM "$pid"

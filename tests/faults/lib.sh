@@ -45,6 +45,10 @@ expect_quiet_stderr() {
   return 0
 }
 
+# Put before the binary: the break signals at their defaults. A background job of a script starts
+# with SIGINT ignored, and a run keeps a signal ignored that it was started with.
+BREAKABLE=(env --default-signal=INT,TERM,HUP)
+
 finish() {
   [ $FAILED = 0 ] && echo "PASS"
   exit $FAILED

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Once the new listing is in place the run has succeeded: a break, or a console that fails,
+# during the closing message still ends it with status 0 and the new listing. The faults are
+# injected with strace just after the rename; skipped without strace or the right to trace.
+#
+#   after_commit.sh ORBILEX_BINARY
+source "$(dirname "$0")/lib.sh"
+
+command -v strace > /dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+strace -o /dev/null true 2> /dev/null || { echo "SKIP: tracing is not permitted here"; exit 77; }
+renames=rename,renameat,renameat2
+
+board() {
+  new_board
+  mkdir AREA
+  printf 'ONE.ZIP     The one file\r\n' > AREA/FILES.BBS
+  printf '12345' > AREA/ONE.ZIP
+  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
+  put_earlier_listing
+}
+
+expect_new_listing() {
+  grep -q 'ONE.ZIP' ALLFILES.BBS || fail "$1: the new listing is not in place"
+  expect_no_temp_file "$1"
+}
+
+for signal in TERM INT HUP; do
+  name="SIG$signal right after the rename"
+  board
+  strace -f -o "$WORK/trace" -e trace=$renames -e inject=$renames:signal=$signal \
+    "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
+  expect_status "$name" $? 0
+  grep -q "SIG$signal" "$WORK/trace" || fail "$name: the signal was not delivered"
+  expect_new_listing "$name"
+  expect_console "$name" "Hasta la Vista..."
+done
+
+# The first write after the rename is the closing message's: it and every later one fail.
+name="console failing right after the rename"
+board
+strace -f -o "$WORK/trace" -e trace=write,$renames "$ORBILEX" > console.txt 2> /dev/null < /dev/null
+writes=$(sed -n "1,/rename/p" "$WORK/trace" | grep -c ' write(')
+board
+strace -f -o /dev/null -e trace=write -e inject=write:error=EIO:when=$((writes + 1))+ \
+  "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
+expect_status "$name" $? 0
+expect_new_listing "$name"
+grep -q 'Hasta la Vista' console.txt && fail "$name: the closing message was written after all"
+
+finish

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Signals as a nightly job meets them: a signal ignored when the run began (nohup, trap '') stays
+# ignored, and the run goes on to its normal end; a break while a console write blocks on a full
+# pipe ends the run with 255, the earlier listing untouched.
+#
+#   signals.sh ORBILEX_BINARY
+source "$(dirname "$0")/lib.sh"
+
+# Waits until the run has created its temporary listing (it then goes straight to the FIFO).
+wait_for_temp_file() {
+  local i
+  for i in $(seq 1 200); do
+    [ -n "$(find . -name '.orbilex-*' | head -1)" ] && return 0
+    kill -0 "$1" 2> /dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 20 s for the run to end; sets status to its exit status, or kills it ("hung").
+wait_for_end() {
+  local i
+  for i in $(seq 1 400); do
+    if ! kill -0 "$1" 2> /dev/null; then
+      wait "$1"
+      status=$?
+      return
+    fi
+    sleep 0.05
+  done
+  kill -9 "$1" 2> /dev/null
+  wait "$1" 2> /dev/null
+  status=hung
+}
+
+for signal in HUP TERM INT; do
+  name="SIG$signal ignored from the start"
+  new_board
+  mkdir AREA
+  mkfifo AREA/FILES.BBS
+  printf '12345' > AREA/ONE.ZIP
+  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
+  put_earlier_listing
+  (trap '' "$signal"; exec "$ORBILEX" > console.txt 2> stderr.txt < /dev/null) &
+  pid=$!
+  if ! wait_for_temp_file "$pid"; then
+    fail "$name: the run never reached its listing"
+    kill -9 "$pid" 2> /dev/null
+    continue
+  fi
+  sleep 0.3  # blocked in opening the list
+  kill -s "$signal" "$pid"
+  sleep 0.3
+  kill -0 "$pid" 2> /dev/null || fail "$name: the run ended on the signal"
+  # The list arrives and the run goes on (a run that has ended has no reader for it).
+  timeout 5 bash -c "printf 'ONE.ZIP     The one file\r\n' > AREA/FILES.BBS" ||
+    fail "$name: the run no longer reads its list"
+  wait_for_end "$pid"
+  expect_status "$name" "$status" 0
+  grep -q 'ONE.ZIP' ALLFILES.BBS || fail "$name: the new listing is not in place"
+  expect_no_temp_file "$name"
+  expect_quiet_stderr "$name"
+done
+
+# The console is a pipe that nobody reads and that is full already: the first console write
+# blocks. A break must end the run there with 255.
+name="SIGTERM while a console write blocks"
+new_board
+mkdir AREA
+printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
+put_earlier_listing
+mkfifo console.fifo
+exec 3<> console.fifo  # holds the pipe open for reading without ever reading
+perl -e 'use Fcntl; sysopen(my $f, "console.fifo", O_WRONLY | O_NONBLOCK) or die "$!";
+         my $block = "x" x 512; 1 while defined syswrite($f, $block);'
+"${BREAKABLE[@]}" "$ORBILEX" > console.fifo 2> stderr.txt < /dev/null &
+pid=$!
+sleep 0.5
+kill -0 "$pid" 2> /dev/null || fail "$name: the run did not block on its console"
+kill -s TERM "$pid"
+wait_for_end "$pid"
+exec 3<&-
+expect_status "$name" "$status" 255
+expect_earlier_listing "$name"
+expect_no_temp_file "$name"
+expect_quiet_stderr "$name"
+
+finish
