@@ -36,11 +36,14 @@ for signal in TERM INT HUP; do
   expect_console "$name" "Hasta la Vista..."
 done
 
-# The first write after the rename is the closing message's: it and every later one fail.
+# The first write after the rename is the closing message's: it and every later one fail. The
+# writes are counted in the thread that renames, as strace counts them for its injection (a
+# sanitizer's helper threads write too).
 name="console failing right after the rename"
 board
 strace -f -o "$WORK/trace" -e trace=write,$renames "$ORBILEX" > console.txt 2> /dev/null < /dev/null
-writes=$(sed -n "1,/rename/p" "$WORK/trace" | grep -c ' write(')
+renamer=$(grep -E '^[0-9]+ +rename' "$WORK/trace" | head -1 | cut -d' ' -f1)
+writes=$(sed -n "1,/rename/p" "$WORK/trace" | grep -cE "^$renamer +write\(")
 board
 strace -f -o /dev/null -e trace=write -e inject=write:error=EIO:when=$((writes + 1))+ \
   "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
