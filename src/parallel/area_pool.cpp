@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "listing/area_scan.h"
+#include "parallel/scout.h"
 #include "platform/dos.h"
 #include "platform/host.h"
 
@@ -19,7 +20,8 @@ AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas,
       settings_(settings),
       areas_(areas),
       serial_(host.SerialHelpers()),
-      ahead_(2 * helpers) {
+      ahead_(2 * helpers),
+      helper_count_(helpers) {
   helpers_.reserve(static_cast<std::size_t>(helpers));
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Helper(); });
 }
@@ -45,10 +47,25 @@ void AreaPool::Helper() {
     int k = 0;
     {
       Lock lock(mutex_);
+      const auto has_stats = [&] {
+        for (const auto& work : stat_work_) {
+          if (work->HasWork()) return true;
+        }
+        return false;
+      };
       changed_.wait(lock, [&] {
-        return stopping_ || (next_ <= areas_.AreaCount() && next_ <= writing_ + ahead_);
+        return stopping_ || has_stats() || !scouts_.empty() ||
+               (next_ <= areas_.AreaCount() && next_ <= writing_ + ahead_);
       });
       if (stopping_) return;
+      if (ServeStats(lock)) continue;
+      if (!scouts_.empty()) {
+        const std::shared_ptr<Scout> scout = std::move(scouts_.back());
+        scouts_.pop_back();
+        lock.unlock();
+        scout->Run([this] { Wake(); });
+        continue;
+      }
       k = next_++;
       if (serial_) {
         changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
@@ -59,8 +76,28 @@ void AreaPool::Helper() {
   }
 }
 
+bool AreaPool::ServeStats(Lock& lock) {
+  for (const auto& work : stat_work_) {
+    if (!work->HasWork()) continue;
+    const std::shared_ptr<StatAhead> held = work;
+    lock.unlock();
+    while (!stopping_ && held->Serve()) {
+    }
+    lock.lock();
+    return true;
+  }
+  return false;
+}
+
 void AreaPool::Prepare(int k) {
-  HelperDos dos(host_);
+  // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
+  std::shared_ptr<StatAhead> stats;
+  std::optional<StatAheadHost> stats_host;
+  if (!serial_ && areas_.AreaCount() - k < helper_count_) {
+    stats = std::make_shared<StatAhead>(host_);
+    stats_host.emplace(host_, *stats);
+  }
+  HelperDos dos(stats_host ? static_cast<Host&>(*stats_host) : host_);
   AreaScan scan(dos, settings_, areas_, k);
   Opened opened;
   std::string host_path;
@@ -76,26 +113,49 @@ void AreaPool::Prepare(int k) {
   opened.open_status = scan.Open();
   Publish(k, std::move(opened));
 
+  std::shared_ptr<Scout> scout;
+  if (stats) {
+    scout = std::make_shared<Scout>(host_, stats, settings_, areas_, k);
+    {
+      const std::lock_guard lock(mutex_);
+      stat_work_.push_back(stats);
+      scouts_.push_back(scout);
+    }
+    changed_.notify_all();
+  }
   Ended ended;
   LineChunk chunk(0);
+  bool stopped = false;
   try {
-    while (true) {
+    for (std::size_t lines = 0;; ++lines) {
+      if (scout && lines % (Scout::kLead / 4) == 0) scout->Follow(lines);
       ended.stop_in_end_test = true;
       if (scan.AtEnd()) break;
       ended.stop_in_end_test = false;
       const ScanLine line = scan.ReadLine();
       if (!chunk.Fits(line)) {
-        if (!Publish(k, std::move(chunk))) return;
+        if (!Publish(k, std::move(chunk))) {
+          stopped = true;
+          break;
+        }
         chunk = LineChunk(LineChunk::TextSize(line));
       }
       chunk.Add(line);
     }
-    ended.stop_in_end_test = false;
-    ended.close_status = scan.Close();
+    if (!stopped) {
+      ended.stop_in_end_test = false;
+      ended.close_status = scan.Close();
+    }
   } catch (HelperStop& stop) {
     ended.stop = std::move(stop);
   }
-  if (!chunk.empty() && !Publish(k, std::move(chunk))) return;
+  if (stats) {
+    scout->Finish();
+    const std::lock_guard lock(mutex_);
+    std::erase(stat_work_, stats);
+    std::erase(scouts_, scout);  // when no helper came to run it
+  }
+  if (stopped || (!chunk.empty() && !Publish(k, std::move(chunk)))) return;
   ended.totals = scan.totals();
   Publish(k, std::move(ended));
 }
@@ -131,6 +191,11 @@ void AreaPool::Publish(int k, Ended ended) {
     area.ended = true;
     if (serial_) turn_ = k + 1;
   }
+  changed_.notify_all();
+}
+
+void AreaPool::Wake() {
+  { const std::lock_guard lock(mutex_); }  // a helper is then either waiting or sees the work
   changed_.notify_all();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -15,6 +16,8 @@
 #include "listing/area_model.h"
 #include "parallel/helper_dos.h"
 #include "parallel/line_chunk.h"
+#include "parallel/scout.h"
+#include "parallel/stat_ahead.h"
 
 namespace orbilex {
 
@@ -25,6 +28,10 @@ class Host;
 // for the writer: each helper takes the next area, resolves its list, reads it and looks every
 // named file up in the area's directory, handing the scan lines over in chunks. A list that is
 // no regular file (a FIFO) is left to the writer, which reads it when its turn comes.
+//
+// Where more helpers are free than areas are left (a board of few large areas), an area's
+// free helper runs a Scout ahead of an area's reading, and the others make the stats it asks for
+// (StatAhead): the lookups of one area then overlap too.
 //
 // Bounded: at most `ahead` areas beyond the one being written are taken, and the chunks held
 // take at most kBudget bytes, except for the area being written, whose helper never waits for
@@ -75,6 +82,10 @@ class AreaPool {
   using Lock = std::unique_lock<std::mutex>;
 
   void Helper();
+  // Makes stats that a scout asked for; false when none was waiting.
+  bool ServeStats(Lock& lock);
+  // Tells the waiting helpers that a scout asked for stats.
+  void Wake();
   void Prepare(int k);
   // Publishes area k's chunk, waiting for memory unless k is being written; false when the
   // pool stops.
@@ -91,6 +102,7 @@ class AreaPool {
   const AreaTable& areas_;
   const bool serial_;  // helpers take turns area by area, in area order
   const int ahead_;
+  const int helper_count_;
 
   std::mutex mutex_;  // everything below
   std::condition_variable changed_;
@@ -99,7 +111,9 @@ class AreaPool {
   int writing_ = 1;  // the area the writer is at
   int turn_ = 1;     // with serial_: the area whose helper may use the host
   std::size_t held_ = 0;
-  bool stopping_ = false;
+  std::vector<std::shared_ptr<StatAhead>> stat_work_;  // of the areas that scouts read ahead
+  std::vector<std::shared_ptr<Scout>> scouts_;         // waiting for a helper to run them
+  std::atomic<bool> stopping_ = false;
   std::vector<std::thread> helpers_;
 };
 
