@@ -49,6 +49,9 @@ class ForwardingHost : public Host {
   std::optional<std::string> NativeDriveRoot(char letter) override {
     return inner_.NativeDriveRoot(letter);
   }
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override {
+    return inner_.NameFromUtf8(utf8, name);
+  }
   std::int64_t FreeDiskSpace() override { return inner_.FreeDiskSpace(); }
   std::int64_t FreeMemory() override { return inner_.FreeMemory(); }
   bool ConsoleIsTerminal() override { return inner_.ConsoleIsTerminal(); }
