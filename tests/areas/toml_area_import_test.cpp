@@ -284,8 +284,8 @@ TEST(TomlAreaImportTest, NonAsciiCharactersWhereWhitespaceMayStand) {
     SCOPED_TRACE("broken UTF-8 where a key may stand");
     TomlBoard board;
     EXPECT_EQ(board.ImportToml("\xCC\xAA"), 1);
-    const std::string head = Processing(kAreasPath) + "\nError : " + std::string(kAreasPath) +
-                             ", line 1 : ";
+    const std::string head =
+        Processing(kAreasPath) + "\nError : " + std::string(kAreasPath) + ", line 1 : ";
     EXPECT_EQ(board.console().substr(0, head.size()), head);
   }
   {

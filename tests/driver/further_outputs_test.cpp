@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver/run_driver.h"
-#include "text/cp437.h"
 #include "support/fake_run.h"
+#include "text/cp437.h"
 
 namespace orbilex {
 namespace {

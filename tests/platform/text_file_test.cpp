@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "text/cp437.h"
 #include "support/fake_run.h"
+#include "text/cp437.h"
 
 namespace orbilex {
 namespace {
