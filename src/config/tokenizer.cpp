@@ -29,14 +29,20 @@ Text ParseKeyword(std::string_view line) {
   return Text(WithoutControlCharacters(UpperStr(trimmed.substr(0, blank))));
 }
 
-Text ParseArgument(Dos& dos, std::string_view line) {
+std::optional<Text> TakeArgument(std::string_view line) {
   const std::string trimmed = Trim(line);
   const auto blank = trimmed.find(kBlank);
   std::string argument;
   if (blank != std::string::npos)
     argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
-  if (argument.empty()) MissingArgument(dos, ParseKeyword(line));
+  if (argument.empty()) return std::nullopt;
   return Text(argument);
+}
+
+Text ParseArgument(Dos& dos, std::string_view line) {
+  std::optional<Text> argument = TakeArgument(line);
+  if (!argument) MissingArgument(dos, ParseKeyword(line));
+  return *std::move(argument);
 }
 
 void MissingArgument(Dos& dos, std::string_view keyword) {

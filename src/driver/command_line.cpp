@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "check/run_check.h"
 #include "driver/run_driver.h"
 #include "driver/usage.h"
 #include "platform/dos.h"
@@ -31,6 +32,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
     }
     if (word == "-q" || word == "--quiet") {
       command.quiet = true;
+    } else if (word == "--check") {
+      command.action = CommandLine::Action::kCheck;
     } else if (word == "-h" || word == "--help") {
       command.action = CommandLine::Action::kHelp;
       break;
@@ -46,19 +49,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
   return command;
 }
 
-bool IsProblemLine(std::string_view line) {
-  constexpr std::string_view kPrefixes[] = {"Error ",
-                                            "Fatal error ",
-                                            "Warning ",
-                                            "Parameter missing",
-                                            "No area could be listed",
-                                            "Two outputs name the same file"};
-  for (const std::string_view prefix : kPrefixes) {
-    if (line.substr(0, prefix.size()) == prefix) return true;
-  }
-  return false;
-}
-
 void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   const CommandLine command = ParseCommandLine(words);
   switch (command.action) {
@@ -72,12 +62,15 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   std::vector<std::string> arguments;
   if (command.config) arguments.push_back(*command.config);
   Dos dos(host, std::move(arguments));
-  if (command.quiet) dos.console().SetLineFilter(IsProblemLine);
+  if (command.quiet && command.action != CommandLine::Action::kCheck) {
+    dos.console().SetLineFilter(IsProblemLine);
+  }
   if (command.action == CommandLine::Action::kUnknownOption) {
     dos.console().WriteText(Join({"Unknown option : ", command.unknown_word}));
     dos.console().WriteLineEnd();
     dos.EndRun(kUnknownOptionStatus);
   }
+  if (command.action == CommandLine::Action::kCheck) RunCheck(dos, command.quiet);
   RunOrbilex(dos);
 }
 

@@ -21,9 +21,6 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 
-// The console lines a quiet run shows: errors, fatal stops and warnings.
-bool IsProblemLine(std::string_view line);
-
 // The whole program for its command-line words: help, version, the check or the run. Does not
 // return: the run ends with its exit status.
 [[noreturn]] void StartOrbilex(Host& host, const std::vector<std::string>& words);

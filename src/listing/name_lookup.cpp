@@ -12,11 +12,13 @@ NamedFile LookUpNameLine(Dos& dos, std::string_view directory, const ListLine& l
   const std::string_view word = line.FirstWord();
   if (word.empty()) return listed;
   listed.found = dos.FindFile(directory, word);
+  listed.name = word;
   listed.description = line.DescriptionAfterWord();
   if (listed.found.status == 0 || word.size() <= kNameField) return listed;
   FoundFile by_field = dos.FindFile(directory, line.NameField());
   if (by_field.status != 0) return listed;
   listed.found = std::move(by_field);
+  listed.name = line.NameField();
   listed.description = line.DescriptionAfterField();
   return listed;
 }

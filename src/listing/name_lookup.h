@@ -12,6 +12,7 @@ namespace orbilex {
 // line and holds as long as the line does.
 struct NamedFile {
   FoundFile found;
+  std::string_view name;  // the name or pattern that was looked up last
   std::string_view description;
 };
 

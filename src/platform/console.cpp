@@ -13,6 +13,19 @@ constexpr std::uint64_t kSpinnerIntervalMs = 50;
 
 }  // namespace
 
+bool IsProblemLine(std::string_view line) {
+  constexpr std::string_view kPrefixes[] = {"Error ",
+                                            "Fatal error ",
+                                            "Warning ",
+                                            "Parameter missing",
+                                            "No area could be listed",
+                                            "Two outputs name the same file"};
+  for (const std::string_view prefix : kPrefixes) {
+    if (line.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
+}
+
 Console::Console(Dos& dos, Host& host)
     : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
   const auto no_color = host.Environment("NO_COLOR");
@@ -35,13 +48,13 @@ void Console::EmitSgr(std::string_view parameters) {
 }
 
 void Console::SetLineFilter(LineFilter keep) {
-  keep_ = keep;
+  keep_ = std::move(keep);
   terminal_ = false;
   colours_ = false;
 }
 
 void Console::EmitLine(std::string& line) {
-  if (keep_ == nullptr || keep_(line)) {
+  if (!keep_ || keep_(line)) {
     line.push_back('\n');
     Emit(line);
   }
@@ -121,7 +134,7 @@ void Console::FinishAtExit() {
   if (colours_) host_.ConsoleWrite("\x1b[0m");
   if (terminal_ && LineOpen()) {
     host_.ConsoleWrite("\n");
-  } else if (!terminal_ && !line_.empty() && (keep_ == nullptr || keep_(line_))) {
+  } else if (!terminal_ && !line_.empty() && (!keep_ || keep_(line_))) {
     line_.push_back('\n');
     host_.ConsoleWrite(line_);
   }

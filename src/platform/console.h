@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,10 @@ namespace orbilex {
 
 class Dos;
 class Host;
+
+// The console lines that report a problem: errors, fatal stops, warnings, a missing argument, a
+// run that listed nothing. A quiet run shows these alone.
+bool IsProblemLine(std::string_view line);
 
 // The console: standard output. On a terminal it clears the screen, sets colours and draws the
 // spinner in place with ANSI sequences. Redirected, it writes no control bytes at all: a model of
@@ -38,7 +43,7 @@ class Console {
 
   // From now on only the lines that keep accepts reach the console, as finished lines without
   // colours or screen moves, also on a terminal (the quiet run).
-  using LineFilter = bool (*)(std::string_view line);
+  using LineFilter = std::function<bool(std::string_view line)>;
   void SetLineFilter(LineFilter keep);
 
   // Whether the current line holds text that no line end has closed yet.

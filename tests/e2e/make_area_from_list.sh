@@ -4,10 +4,12 @@
 # up to the first blank or tab, whatever its length) becomes a sparse file whose name is in lower
 # case and whose size follows from the line's number; every tenth name is left out, as a missing
 # file. A line that begins with a blank or a tab names no file.
-#   make_area_from_list.sh LIST DIRECTORY
+# MANIFEST, when given, receives "name<TAB>size" for each file made, as the real area's manifest.
+#   make_area_from_list.sh LIST DIRECTORY [MANIFEST]
 set -euo pipefail
 list=$1
 dir=$2
+manifest=${3:-/dev/null}
 mkdir -p "$dir"
 cp "$list" "$dir/FILES.BBS"
 LC_ALL=C awk '
@@ -21,4 +23,5 @@ LC_ALL=C awk '
     print tolower(name) "\t" (NR * 37)
   }' "$list" | while IFS=$'\t' read -r name size; do
   truncate -s "$size" "$dir/$name"
-done
+  printf '%s\t%s\n' "$name" "$size"
+done > "$manifest"

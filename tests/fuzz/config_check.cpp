@@ -1,7 +1,10 @@
+#include "check/config_check.h"
+
 #include <string>
 #include <vector>
 
 #include "areas/area_table.h"
+#include "check/check_report.h"
 #include "check_support.h"
 #include "config/configuration.h"
 #include "config/settings.h"
@@ -100,6 +103,62 @@ void CheckAreas(const AreaTable& areas) {
   }
 }
 
+// Every field the reading fills, as one text, to compare two readings.
+std::string Described(const Settings& s, const AreaTable& areas) {
+  std::string d;
+  for (const std::string_view field :
+       {std::string_view(s.ExcludeDrive), std::string_view(s.BannerFile),
+        std::string_view(s.AllFName), std::string_view(s.StrForFile),
+        std::string_view(s.StrForDesc), std::string_view(s.FileNameColor),
+        std::string_view(s.FileSizeColor), std::string_view(s.FileCommentColor),
+        std::string_view(s.ShowBytesColor), std::string_view(s.AreaHeaderColor),
+        std::string_view(s.AreaIndexColor), std::string_view(s.SbString1),
+        std::string_view(s.SbString2), std::string_view(s.SbString3),
+        std::string_view(s.IndexTitle)}) {
+    d.append(field).push_back('\x1f');
+  }
+  for (const bool flag : {s.ShowBytesArea, s.ShowEstimatedTime, s.Caps, s.BuildAreaIndex,
+                          s.ExtractFreeDown, s.Colors}) {
+    d.push_back(flag ? '1' : '0');
+  }
+  d += std::to_string(s.ColBeginComment) + "/" + std::to_string(areas.NextAreaName) + "/" +
+       std::to_string(areas.NextAreaPath);
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    const Area& a = areas.Slot(k);
+    d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str();
+  }
+  return d;
+}
+
+// The check's reading of the same file: silent, never stopped by a missing argument, and, where
+// the run read to the end, the very settings and areas the run read.
+void CheckTheCheckReading(std::string_view bytes, int run_status, const std::string& run_reading) {
+  FakeSystem system({kConfigPath});
+  system.host.AddFile(kConfigPath, std::string(bytes));
+  system.host.AddFile(kControlPath, kControlFile);
+  CheckReport report(system.dos.console(), false);
+  ConfigCheck observer(report);
+  Settings settings;
+  AreaTable areas;
+  const int status =
+      RunUntilExit([&] { ReadConfiguration(system.dos, settings, areas, &observer); });
+  REQUIRE(system.host.OpenHandles() == 0, "the check's reading leaves a file open");
+  const std::string& console = system.host.console();
+  if (run_status == kReturned) {
+    REQUIRE(status == kReturned, "the check's reading ended with " + std::to_string(status));
+    REQUIRE(Described(settings, areas) == run_reading,
+            "the check read other settings or areas than the run");
+  }
+  if (run_status == 1 && status == kReturned) {
+    REQUIRE(console.find("has no argument: a run stops here") != std::string::npos,
+            "the check does not tell of the argument the run stopped at");
+    CheckSettings(settings);
+    CheckAreas(areas);
+  }
+  REQUIRE(("\n" + console).find("\nReading configuration file...\n") == std::string::npos,
+          "the check's reading shows the run's progress");
+}
+
 }  // namespace
 
 std::string CheckConfiguration(std::string_view bytes) {
@@ -125,6 +184,8 @@ std::string CheckConfiguration(std::string_view bytes) {
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,
             "the capacity warning is shown twice");
+    CheckTheCheckReading(bytes, status,
+                         status == kReturned ? Described(settings, areas) : std::string());
     if (status == kReturned) {
       CheckSettings(settings);
       CheckAreas(areas);

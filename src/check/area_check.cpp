@@ -1,0 +1,200 @@
+#include "check/area_check.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "listing/list_line.h"
+#include "listing/name_lookup.h"
+#include "platform/dir_index.h"
+#include "platform/dos.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr std::int64_t kShownPerArea = 10;
+
+std::string Count(std::int64_t n) { return DecimalText(n); }
+
+std::string AreaLabel(const Area& area, int k) {
+  std::string label = "area " + DecimalText(k);
+  if (!area.AreaName.empty()) label += " (" + area.AreaName.str() + ")";
+  return label;
+}
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A DOS drive that no ORBILEX_DRIVE_<LETTER> variable or host drive maps; 0 when the path names
+// no drive or its drive is mapped.
+char UnmappedDrive(Host& host, std::string_view path) {
+  if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) return 0;
+  const char letter = UpperChar(path[0]);
+  const auto variable = host.Environment(std::string("ORBILEX_DRIVE_") + letter);
+  if (variable && !variable->empty()) return 0;
+  const auto native = host.NativeDriveRoot(letter);
+  return native && !native->empty() ? 0 : letter;
+}
+
+std::string OpenFailure(int code) {
+  switch (code) {
+    case dos::kFileNotFound:
+      return "not found";
+    case dos::kPathNotFound:
+      return "not found (its directory is missing)";
+    case dos::kAccessDenied:
+      return "cannot be opened: access denied";
+    default:
+      return "cannot be opened (DOS error " + DecimalText(code) + ")";
+  }
+}
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std::string::npos; }
+
+// The files of an area's directory that a DOS search can find, and which of them a list line
+// names.
+class DirectoryFiles {
+ public:
+  DirectoryFiles(std::vector<DirEntry> entries, std::string_view skipped_name) {
+    for (DirEntry& entry : entries) {
+      if (entry.kind != EntryKind::kRegular || entry.name.empty() || entry.name[0] == '.') continue;
+      if (entry.name == skipped_name) continue;
+      by_folded_name_[Folded(entry.name)].push_back(names_.size());
+      names_.push_back(std::move(entry.name));
+    }
+    named_.assign(names_.size(), false);
+  }
+
+  // Every file that pattern matches is named.
+  void Name(std::string_view pattern) {
+    if (!HasWildcard(pattern)) {
+      const auto it = by_folded_name_.find(Folded(pattern));
+      if (it != by_folded_name_.end()) {
+        for (const std::size_t i : it->second) named_[i] = true;
+      }
+      return;
+    }
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (!named_[i] && MatchesPattern(pattern, names_[i])) named_[i] = true;
+    }
+  }
+
+  // The files no list line named, in byte order.
+  std::vector<std::string> Unnamed() const {
+    std::vector<std::string> unnamed;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (!named_[i]) unnamed.push_back(names_[i]);
+    }
+    std::sort(unnamed.begin(), unnamed.end());
+    return unnamed;
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<bool> named_;
+  std::unordered_map<std::string, std::vector<std::size_t>> by_folded_name_;
+};
+
+}  // namespace
+
+AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
+                     CheckReport& report) {
+  Host& host = dos.host();
+  const Area& area = areas.Slot(k);
+  const std::string label = AreaLabel(area, k);
+  const std::string_view directory = area.AreaPath;
+  const Text list_path = EffectiveListPath(areas, k);
+  AreaCounts counts;
+
+  std::string host_directory;
+  PathInfo info;
+  info.error = HostError::kNotFound;
+  if (dos.ResolvePath(directory, host_directory) == 0) info = host.Stat(host_directory);
+  const bool directory_found = info.error == HostError::kNone && info.kind == EntryKind::kDirectory;
+  if (info.error == HostError::kNone && !directory_found) {
+    report.Finding(origin.file, origin.line,
+                   label + ": " + std::string(directory) + " is not a directory");
+  } else if (!directory_found) {
+    std::string text = label + ": directory " + std::string(directory) + " not found";
+    if (const char drive = UnmappedDrive(host, directory); drive != 0) {
+      text += std::string("; drive ") + drive + ": is not mapped (set ORBILEX_DRIVE_" + drive + ")";
+    }
+    report.Finding(origin.file, origin.line, text);
+  }
+
+  InputFile list(dos);
+  if (const int status = list.OpenForReading(list_path); status != 0) {
+    // A list in a missing directory is told of by the directory's finding.
+    if (directory_found || !area.ListPath.empty()) {
+      report.Finding(origin.file, origin.line,
+                     label + ": list " + list_path.str() + " " + OpenFailure(status));
+    }
+    report.Info(label + ": skipped, its list cannot be opened");
+    return counts;
+  }
+
+  // The area's own list, when it lies in the directory, is no unlisted file.
+  std::string list_host_path;
+  std::string list_name_in_directory;
+  if (dos.ResolvePath(list_path, list_host_path) == 0) {
+    const std::size_t slash = list_host_path.rfind('/');
+    const std::string list_directory =
+        slash == std::string::npos ? std::string(".") : list_host_path.substr(0, slash);
+    if (list_directory == host_directory) list_name_in_directory = list_host_path.substr(slash + 1);
+  }
+  std::vector<DirEntry> entries;
+  if (directory_found) host.ListDirectory(host_directory, entries);
+  DirectoryFiles files(std::move(entries), list_name_in_directory);
+
+  ListLineReader reader;
+  for (int number = 1; !list.AtEndOfFile(); ++number) {
+    const ListLine line = reader.Read(list.ReadLineView());
+    if (line.IsContinuation() || line.FirstWord().empty()) continue;
+    ++counts.names;
+    const NamedFile named = LookUpNameLine(dos, directory, line);
+    if (named.found.status == 0) {
+      ++counts.found;
+      files.Name(named.name);
+      continue;
+    }
+    ++counts.missing;
+    if (directory_found && counts.missing <= kShownPerArea) {
+      report.Finding(list_path, number, std::string(line.FirstWord()) + " is not in the directory");
+    }
+  }
+  list.CloseFile();
+  if (directory_found && counts.missing > kShownPerArea) {
+    report.Finding(list_path, 0,
+                   "and " + Count(counts.missing - kShownPerArea) +
+                       " more listed names that are not in the directory");
+  }
+
+  const std::vector<std::string> unnamed = files.Unnamed();
+  counts.unlisted = static_cast<std::int64_t>(unnamed.size());
+  for (std::int64_t i = 0; i < std::min(counts.unlisted, kShownPerArea); ++i) {
+    report.Finding(
+        directory, 0,
+        unnamed[static_cast<std::size_t>(i)] + " is in the directory, but no list line names it");
+  }
+  if (counts.unlisted > kShownPerArea) {
+    report.Finding(
+        directory, 0,
+        "and " + Count(counts.unlisted - kShownPerArea) + " more files that no list line names");
+  }
+
+  report.Info(label + ": " + Count(counts.names) + (counts.names == 1 ? " name" : " names") +
+              " listed, " + Count(counts.found) + " found, " + Count(counts.missing) +
+              " missing, " + Count(counts.unlisted) + " unlisted");
+  return counts;
+}
+
+}  // namespace orbilex

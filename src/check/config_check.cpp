@@ -1,0 +1,212 @@
+#include "check/config_check.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/configuration.h"
+#include "config/settings.h"
+#include "config/tokenizer.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+const KeywordInfo* FindKeyword(std::string_view keyword) {
+  for (const KeywordInfo& info : ConfigurationKeywords()) {
+    if (info.keyword == keyword) return &info;
+  }
+  return nullptr;
+}
+
+std::string WithoutControlCharacters(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out;
+}
+
+// Edits that turn a into b: insertions, deletions, changes and swaps of neighbours. Three rows
+// of the table suffice.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  const std::size_t m = b.size();
+  std::vector<std::size_t> before(m + 1), previous(m + 1), current(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = i;
+    for (std::size_t j = 1; j <= m; ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        current[j] = std::min(current[j], before[j - 2] + 1);
+      }
+    }
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return previous[m];
+}
+
+bool IsSgrParameterList(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+}
+
+// What NEWDAYS takes: decimal digits alone, of 1 to the longest window.
+bool IsNumberOfDays(std::string_view text) {
+  if (text.empty() || text.size() > 9) return false;
+  long days = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    days = days * 10 + (c - '0');
+  }
+  return days >= 1 && days <= kMaxNewDays;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The text a keyword's field receives, before it is cut: what is measured against the width.
+std::size_t StoredLength(std::string_view keyword, std::string_view argument) {
+  if (keyword == "EXCLUDEDRIVE" || keyword == "STRFORFILE" || keyword == "STRFORDESC") {
+    return TrimView(argument).size();
+  }
+  return argument.size();
+}
+
+}  // namespace
+
+std::string_view NearestKeyword(std::string_view word) {
+  // Longer words allow two slips, shorter ones one.
+  const std::size_t allowed = word.size() >= 8 ? 2 : 1;
+  std::string_view nearest;
+  std::size_t best = allowed + 1;
+  for (const KeywordInfo& info : ConfigurationKeywords()) {
+    // The lengths alone tell a word too far from the keyword.
+    const std::size_t apart = word.size() > info.keyword.size() ? word.size() - info.keyword.size()
+                                                                : info.keyword.size() - word.size();
+    if (apart > allowed) continue;
+    const std::size_t distance = EditDistance(word, info.keyword);
+    if (distance < best) {
+      best = distance;
+      nearest = info.keyword;
+    }
+  }
+  return nearest;
+}
+
+void ConfigCheck::Line(int number, std::string_view line, bool areas_from_ctl) {
+  number_ = number;
+  const std::string trimmed = Trim(line);
+  if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '%') return;
+  // The first word as the tokenizer cuts it, control characters dropped; a tab in it is kept
+  // apart here to tell a keyword followed by a tab.
+  std::string_view first(trimmed);
+  first = first.substr(0, first.find(kBlank));
+  const auto lead = std::find_if(first.begin(), first.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x20; });
+  const std::string_view rest = first.substr(static_cast<std::size_t>(lead - first.begin()));
+  if (const std::size_t tab = rest.find('\t'); tab != std::string_view::npos) {
+    const std::string head = UpperStr(WithoutControlCharacters(rest.substr(0, tab)));
+    if (FindKeyword(head) != nullptr) {
+      Report("a tab follows " + head + ": the line is passed by (a blank must separate keyword " +
+             "and argument)");
+      return;
+    }
+  }
+  const std::string word = UpperStr(WithoutControlCharacters(first));
+  if (word.empty()) return;
+  const KeywordInfo* info = FindKeyword(word);
+  if (info == nullptr) {
+    const std::string_view nearest = NearestKeyword(word);
+    Report("unknown keyword " + word +
+           (nearest.empty() ? std::string() : " (did you mean " + std::string(nearest) + "?)"));
+    return;
+  }
+  if (trimmed.find(kBlank) == std::string::npos) {
+    Report(word + " has no argument: the line is passed by");
+    return;
+  }
+  if (info->kind == ArgumentKind::kArea && areas_from_ctl) return;  // passed by unread
+  CheckArgument(word, line);
+}
+
+void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line) {
+  const std::optional<Text> argument = TakeArgument(line);
+  if (!argument) return;  // the reading tells of it
+  const KeywordInfo& info = *FindKeyword(keyword);
+  const std::string name(keyword);
+  switch (info.kind) {
+    case ArgumentKind::kSwitch:
+      if (UpperStr(*argument) != "ON") {
+        Report(name + " takes ON, not " + Quoted(*argument) + ": the switch is not turned on");
+      }
+      return;
+    case ArgumentKind::kNumber:
+      if (const std::optional<std::int16_t> value = ReadColumnNumber(*argument); !value) {
+        Report(name + " " + Quoted(*argument) + " is not a number: 0 is taken");
+      } else if (*value < 0 || *value > 79) {
+        Report(name + " " + Quoted(*argument) + " lies outside 0 to 79");
+      }
+      return;
+    case ArgumentKind::kDays:
+      if (!IsNumberOfDays(*argument)) {
+        Report(name + " " + Quoted(*argument) + " is not a number of days from 1 to " +
+               DecimalText(kMaxNewDays) + ": " + DecimalText(kDefaultNewDays) + " are taken");
+      }
+      return;
+    case ArgumentKind::kColour:
+      if (!IsSgrParameterList(*argument)) {
+        Report(name + " " + Quoted(*argument) +
+               " is not a colour: digits and \";\" only, as between ESC [ and m");
+      }
+      break;
+    case ArgumentKind::kText:
+    case ArgumentKind::kArea:
+      break;
+  }
+  if (const std::size_t length = StoredLength(keyword, *argument); length > info.width) {
+    Report(name + " is cut to its first " + DecimalText(static_cast<std::int64_t>(info.width)) +
+           " characters (it has " + DecimalText(static_cast<std::int64_t>(length)) + ")");
+  }
+}
+
+void ConfigCheck::MissingArgument(std::string_view keyword) {
+  Report(std::string(keyword) + " has no argument: a run stops here");
+}
+
+void ConfigCheck::AreaPastCapacity() {
+  if (past_capacity_reported_) return;
+  past_capacity_reported_ = true;
+  Report("more than 100 areas: this AREAPATH line and those after it are passed by");
+}
+
+void ConfigCheck::ImportingAreas(std::string_view ctl_path) {
+  imported_ = true;
+  ctl_path_ = ctl_path;
+  number_ = 0;
+}
+
+void ConfigCheck::Finish(const AreaTable& areas) {
+  if (imported_) return;
+  const int paths = areas.NextAreaPath - 1;
+  const int names = areas.NextAreaName - 1;
+  if (paths != names) {
+    const auto lines = [](int n, std::string_view keyword) {
+      return DecimalText(n) + " " + std::string(keyword) + (n == 1 ? " line" : " lines");
+    };
+    report_.Finding(file_, 0,
+                    lines(paths, "AREAPATH") + " and " + lines(names, "AREANAME") +
+                        ": the titles pair with the areas by position");
+  }
+}
+
+AreaOrigin ConfigCheck::OriginOf(int k) const {
+  if (imported_) return {ctl_path_, 0};
+  const auto it = area_lines_.find(k);
+  return {file_, it == area_lines_.end() ? 0 : it->second};
+}
+
+}  // namespace orbilex

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "areas/area_table.h"
+#include "check/check_report.h"
+#include "config/reading_observer.h"
+
+namespace orbilex {
+
+// The keyword nearest to word, when one is close enough to be a slip of the keyboard (a letter
+// missing, extra, wrong or two letters swapped); empty otherwise.
+std::string_view NearestKeyword(std::string_view word);
+
+// Where an area was defined, for the findings about it.
+struct AreaOrigin {
+  std::string file;
+  int line = 0;  // 0: no line (an imported area)
+};
+
+// Watches the configuration being read and reports what a run would pass by in silence or
+// stop at: unknown keywords, tabs after keywords, switches not given ON, numbers and colours that
+// are not, texts cut to their width, missing arguments, areas past the table's capacity, and
+// AREAPATH and AREANAME counts that differ.
+class ConfigCheck final : public ReadingObserver {
+ public:
+  explicit ConfigCheck(CheckReport& report) : report_(report) {}
+
+  void Opened(std::string_view name) override { file_ = name; }
+  void Line(int number, std::string_view line, bool areas_from_ctl) override;
+  void MissingArgument(std::string_view keyword) override;
+  void AreaPastCapacity() override;
+  void AreaDefined(int k) override { area_lines_[k] = number_; }
+  void ImportingAreas(std::string_view ctl_path) override;
+
+  // After the reading, with the table it filled.
+  void Finish(const AreaTable& areas);
+  AreaOrigin OriginOf(int k) const;
+
+ private:
+  void Report(std::string_view text) { report_.Finding(file_, number_, text); }
+  void CheckArgument(std::string_view keyword, std::string_view line);
+
+  CheckReport& report_;
+  std::string file_;
+  int number_ = 0;
+  bool past_capacity_reported_ = false;
+  bool imported_ = false;
+  std::string ctl_path_;
+  std::map<int, int> area_lines_;  // area number to the line of its AREAPATH
+};
+
+}  // namespace orbilex

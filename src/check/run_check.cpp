@@ -1,0 +1,61 @@
+#include "check/run_check.h"
+
+#include <cstdint>
+#include <string>
+
+#include "areas/area_table.h"
+#include "check/area_check.h"
+#include "check/check_report.h"
+#include "check/config_check.h"
+#include "config/configuration.h"
+#include "config/settings.h"
+#include "platform/dos.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kFindingsStatus = 1;
+
+std::string Counted(std::int64_t n, std::string_view one, std::string_view many) {
+  return DecimalText(n) + " " + std::string(n == 1 ? one : many);
+}
+
+}  // namespace
+
+void RunCheck(Dos& dos, bool quiet) {
+  Console& console = dos.console();
+  CheckReport report(console, quiet);
+  ConfigCheck config(report);
+  Settings settings;
+  AreaTable areas;
+  // What the reading writes itself (the import's progress) stays off the console, except its
+  // problems, which are findings too.
+  console.SetLineFilter([&report](std::string_view line) {
+    if (report.Writing()) return true;
+    if (!IsProblemLine(line)) return false;
+    report.CountFinding();
+    return true;
+  });
+  ReadConfiguration(dos, settings, areas, &config);
+  console.SetLineFilter(nullptr);
+  config.Finish(areas);
+
+  AreaCounts total;
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    const AreaCounts counts = CheckArea(dos, areas, k, config.OriginOf(k), report);
+    total.names += counts.names;
+    total.found += counts.found;
+    total.missing += counts.missing;
+    total.unlisted += counts.unlisted;
+  }
+  report.Info(Counted(areas.AreaCount(), "area", "areas") +
+              " checked: " + Counted(total.names, "name", "names") + " listed, " +
+              DecimalText(total.found) + " found, " + DecimalText(total.missing) + " missing, " +
+              DecimalText(total.unlisted) + " unlisted; " +
+              (report.findings() == 0 ? std::string("no findings")
+                                      : Counted(report.findings(), "finding", "findings")));
+  dos.EndRun(report.findings() == 0 ? 0 : kFindingsStatus);
+}
+
+}  // namespace orbilex

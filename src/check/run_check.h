@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orbilex {
+
+class Dos;
+
+// "orbilex --check": reads the configuration and the area control file as a run does, opens every
+// list and indexes every area directory, and reports each finding on a line of its own, then
+// each area's counts and a summary (left out when quiet). Writes no listing and changes nothing.
+// Exit status 0 without findings, 1 with; a configuration or control file that cannot be opened
+// ends it with its DOS code, as in a run.
+[[noreturn]] void RunCheck(Dos& dos, bool quiet);
+
+}  // namespace orbilex

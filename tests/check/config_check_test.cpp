@@ -1,0 +1,136 @@
+#include "check/config_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "check/run_check.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::RunUntilExit;
+
+TEST(NearestKeywordTest, SlipsOfTheKeyboard) {
+  struct Case {
+    const char* word;
+    const char* nearest;
+  };
+  const Case cases[] = {
+      {"AREAPAHT", "AREAPATH"},            // two letters swapped
+      {"SHOWBYTESAERA", "SHOWBYTESAREA"},  // two letters swapped
+      {"COLOURS", "COLORS"},               // a letter too many
+      {"COLOR", "COLORS"},                 // a letter missing
+      {"FILENAMECOLOUR", "FILENAMECOLOR"},
+      {"AREANAMES", "AREANAME"},
+      {"ALLFNAM", "ALLFNAME"},
+      {"CAPZ", "CAPS"},
+      {"SBSTRING4", "SBSTRING1"},  // the first of equally near ones
+      {"THIS", ""},
+      {"REMARK", ""},
+      {"COLOURED", ""},  // three slips from COLORS
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NearestKeyword(c.word), c.nearest) << c.word;
+}
+
+// The check's report for a configuration of one line beside a clean area.
+std::string FindingsFor(const std::string& line) {
+  FakeSystem fake({"/ORBILEX.CFG"});
+  fake.host.AddFile("/ORBILEX.CFG", "AREAPATH /A\r\nAREANAME A\r\n" + line + "\r\n");
+  fake.host.AddFile("/A/FILES.BBS", "");
+  const int status = RunUntilExit([&] { RunCheck(fake.dos, true); });
+  const std::string console = fake.host.console();
+  EXPECT_EQ(status, console.empty() ? 0 : 1) << line;
+  return console;
+}
+
+TEST(ConfigCheckTest, OneFindingPerMistake) {
+  struct Case {
+    std::string line;
+    std::string finding;  // on line 3; empty: none
+  };
+  const std::string fifty(50, 'x');
+  const Case cases[] = {
+      {"AREAPAHT C:\\FILES", "unknown keyword AREAPAHT (did you mean AREAPATH?)"},
+      {"remark without a mark", "unknown keyword REMARK"},
+      {"  colours on", "unknown keyword COLOURS (did you mean COLORS?)"},
+      {"COLORS\tON",
+       "a tab follows COLORS: the line is passed by (a blank must separate keyword "
+       "and argument)"},
+      {"\tCOLORS\tON now",
+       "a tab follows COLORS: the line is passed by (a blank must separate "
+       "keyword and argument)"},
+      {"COLORS", "COLORS has no argument: the line is passed by"},
+      {"COLORS   ", "COLORS has no argument: the line is passed by"},
+      {"COLORS \t", "COLORS has no argument: a run stops here"},
+      {"SHOWBYTESAREA YES", "SHOWBYTESAREA takes ON, not \"YES\": the switch is not turned on"},
+      {"CAPS ON please", "CAPS takes ON, not \"ON please\": the switch is not turned on"},
+      {"COLBEGINCOMMENT twenty-two", "COLBEGINCOMMENT \"twenty-two\" is not a number: 0 is taken"},
+      {"COLBEGINCOMMENT 30 columns", "COLBEGINCOMMENT \"30 columns\" is not a number: 0 is taken"},
+      {"COLBEGINCOMMENT 80", "COLBEGINCOMMENT \"80\" lies outside 0 to 79"},
+      {"COLBEGINCOMMENT -1", "COLBEGINCOMMENT \"-1\" lies outside 0 to 79"},
+      {"COLBEGINCOMMENT 70000", "COLBEGINCOMMENT \"70000\" lies outside 0 to 79"},
+      {"FILENAMECOLOR yellow",
+       "FILENAMECOLOR \"yellow\" is not a colour: digits and \";\" only, as between ESC [ and m"},
+      {"AREAINDEXCOLOR 1;32;44;5;7",
+       "AREAINDEXCOLOR is cut to its first 10 characters (it has 11)"},
+      {"STRFORDESC " + fifty + "0123456789",
+       "STRFORDESC is cut to its first 57 characters (it has 60)"},
+      {"STRFORFILE   A long title   ", "STRFORFILE is cut to its first 11 characters (it has 12)"},
+      {"SBSTRING1 " + fifty + fifty, "SBSTRING1 is cut to its first 78 characters (it has 100)"},
+      // What a run takes as it is meant gives no finding.
+      {"COLORS on", ""},
+      {"COLBEGINCOMMENT $1E", ""},
+      {"COLBEGINCOMMENT 0", ""},
+      {"COLBEGINCOMMENT 79", ""},
+      {"FILENAMECOLOR 1;33", ""},
+      {"STRFORFILE    FILES    ", ""},
+      {"\tCOLORS ON", ""},
+      {"COLORS \tON", ""},
+      {"; COLOURS ON", ""},
+      {"% AREAPAHT x", ""},
+      {"", ""},
+      {"    ", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindingsFor(c.line), c.finding.empty() ? "" : "/ORBILEX.CFG:3: " + c.finding + "\n")
+        << c.line;
+  }
+}
+
+TEST(ConfigCheckTest, AreaCountsAndCapacity) {
+  FakeSystem fake({"/C.CFG"});
+  std::string config = "AREANAME only a title\r\n";
+  for (int i = 0; i < 102; ++i) config += "AREAPATH /A\r\n";
+  fake.host.AddFile("/C.CFG", config);
+  fake.host.AddFile("/A/FILES.BBS", "");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, true); }), 1);
+  EXPECT_EQ(fake.host.console(),
+            "/C.CFG:102: more than 100 areas: this AREAPATH line and those after it are passed "
+            "by\n"
+            "/C.CFG: 100 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
+            "position\n");
+}
+
+TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
+  FakeSystem fake({"/C.CFG"});
+  fake.host.AddFile("/C.CFG", "AREAPATH \t\r\nAREAPAHT x\r\nAREAFROMCTL \r\n");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 1);
+  EXPECT_EQ(fake.host.console(),
+            "/C.CFG:1: AREAPATH has no argument: a run stops here\n"
+            "/C.CFG:2: unknown keyword AREAPAHT (did you mean AREAPATH?)\n"
+            "/C.CFG:3: AREAFROMCTL has no argument: the line is passed by\n"
+            "0 areas checked: 0 names listed, 0 found, 0 missing, 0 unlisted; 3 findings\n");
+}
+
+TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
+  FakeSystem fake({"/NONE.CFG"});
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 2);
+  EXPECT_EQ(fake.host.console(), "Error : File not found -> /NONE.CFG\n");
+}
+
+}  // namespace
+}  // namespace orbilex

@@ -1,0 +1,3 @@
+# The board of real-cpm-cdrom-walnut-creek-1994, checked instead of listed.
+cp -a "$(dirname "$0")/../real-cpm-cdrom-walnut-creek-1994/input/." .
+bash "$(dirname "$0")/../real-cpm-cdrom-walnut-creek-1994/setup.sh"
