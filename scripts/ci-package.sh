@@ -71,8 +71,17 @@ grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u >"$work/help.options"
 grep -oE -- '--[a-z][a-z-]*' "$work/man.plain" | sort -u >"$work/man.options"
 diff -u --label "--help" --label "$man_page" "$work/help.options" "$work/man.options" ||
   fail "--help and the manual page name different options"
-[ "$(cat "$work/help.options")" = "$(printf -- '--help\n--version')" ] ||
-  fail "--help names options other than --help and --version"
+[ "$(cat "$work/help.options")" = "$(printf -- '--check\n--help\n--quiet\n--version')" ] ||
+  fail "--help names options other than --check, --help, --quiet and --version"
+# Short options: every -x of the help's usage and option lines, each also in the manual page.
+grep -oE -- '(^|[ [|])-[a-zA-Z]\b' "$work/help.txt" | grep -oE -- '-[a-zA-Z]' | LC_ALL=C sort -u \
+  >"$work/help.short"
+grep -oE -- '(^|[ [|,])-[a-zA-Z]\b' "$work/man.plain" | grep -oE -- '-[a-zA-Z]' | LC_ALL=C sort -u \
+  >"$work/man.short"
+[ "$(cat "$work/help.short")" = "$(printf -- '-V\n-h\n-q')" ] ||
+  fail "--help names short options other than -V, -h and -q: $(tr '\n' ' ' <"$work/help.short")"
+[ -z "$(LC_ALL=C comm -23 "$work/help.short" "$work/man.short")" ] ||
+  fail "the manual page lacks short options that --help names"
 
 # Configuration keywords: the block of --help that groups them, the manual page's CONFIGURATION
 # entries, and the command lines of the example configuration (AREAFROMCTL stands there behind a
@@ -161,6 +170,20 @@ for config in ORBILEX.CFG COLOR.CFG ORBILEX-EXAMPLE.CFG; do
   echo "demo board, $config: $(grep -c ' files found !' "$work/installed-$config/console.log") areas," \
     "$(wc -c <"$work/installed-$config/ALLFILES.BBS") bytes of listing"
 done
+
+# The installed program's check of the demo board: its one missing and one unlisted file.
+dir=$work/installed-check
+mkdir -p "$dir"
+cp -a "$board/." "$dir/"
+status=0
+(cd "$dir" && ORBILEX_DRIVE_C="$dir" /usr/bin/orbilex --check ORBILEX.CFG >check.log) || status=$?
+[ "$status" -eq 1 ] && grep -q 'GONE.ZIP is not in the directory' "$dir/check.log" &&
+  grep -q 'NOTLISTD.TXT is in the directory, but no list line names it' "$dir/check.log" || {
+  cat "$dir/check.log"
+  fail "the installed orbilex --check does not find the demo board's missing and unlisted files"
+}
+[ ! -e "$dir/ALLFILES.BBS" ] || fail "orbilex --check wrote a listing"
+echo "demo board, --check: $(tail -1 "$dir/check.log")"
 
 if command -v ansilove >/dev/null; then
   echo "== picture"
