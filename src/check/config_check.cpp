@@ -57,11 +57,12 @@ bool IsSgrParameterList(std::string_view text) {
 
 // What NEWDAYS takes: decimal digits alone, of 1 to the longest window.
 bool IsNumberOfDays(std::string_view text) {
-  if (text.empty() || text.size() > 9) return false;
-  long days = 0;
+  if (text.empty()) return false;
+  int days = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return false;
     days = days * 10 + (c - '0');
+    if (days > kMaxNewDays) return false;
   }
   return days >= 1 && days <= kMaxNewDays;
 }

@@ -1,6 +1,7 @@
 #include "check/run_check.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "areas/area_table.h"
@@ -56,6 +57,7 @@ void RunCheck(Dos& dos, bool quiet) {
               (report.findings() == 0 ? std::string("no findings")
                                       : Counted(report.findings(), "finding", "findings")));
   dos.EndRun(report.findings() == 0 ? 0 : kFindingsStatus);
+  std::abort();  // EndRun does not return
 }
 
 }  // namespace orbilex
