@@ -64,10 +64,23 @@ bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std
 // names.
 class DirectoryFiles {
  public:
+  // The entry skipped_name spells is left out: the exact spelling, else the first that equals it
+  // without regard to letter case (a host whose names ignore case may give either).
   DirectoryFiles(std::vector<DirEntry> entries, std::string_view skipped_name) {
+    std::erase_if(entries, [](const DirEntry& e) {
+      return e.kind != EntryKind::kRegular || e.name.empty() || e.name[0] == '.';
+    });
+    if (!skipped_name.empty()) {
+      auto skipped = std::find_if(entries.begin(), entries.end(),
+                                  [&](const DirEntry& e) { return e.name == skipped_name; });
+      if (skipped == entries.end()) {
+        skipped = std::find_if(entries.begin(), entries.end(), [&](const DirEntry& e) {
+          return Folded(e.name) == Folded(skipped_name);
+        });
+      }
+      if (skipped != entries.end()) entries.erase(skipped);
+    }
     for (DirEntry& entry : entries) {
-      if (entry.kind != EntryKind::kRegular || entry.name.empty() || entry.name[0] == '.') continue;
-      if (entry.name == skipped_name) continue;
       by_folded_name_[Folded(entry.name)].push_back(names_.size());
       names_.push_back(std::move(entry.name));
     }
@@ -149,7 +162,9 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
     const std::size_t slash = list_host_path.rfind('/');
     const std::string list_directory =
         slash == std::string::npos ? std::string(".") : list_host_path.substr(0, slash);
-    if (list_directory == host_directory) list_name_in_directory = list_host_path.substr(slash + 1);
+    if (Folded(list_directory) == Folded(host_directory)) {
+      list_name_in_directory = list_host_path.substr(slash + 1);
+    }
   }
   std::vector<DirEntry> entries;
   if (directory_found) host.ListDirectory(host_directory, entries);
