@@ -1,3 +1,4 @@
+mkdir EMPTY  # a directory without a list: git keeps no empty directory
 cd AREA
 truncate -s 1 A.ZIP LONGFILENAME_WIN95.ZIP PIC1.GIF PIC2.GIF pic3.gif .hidden
 mkdir SUBDIR
