@@ -32,7 +32,21 @@ std::string FormatMinSec(std::uint64_t minutes, std::uint64_t seconds) {
 
 namespace {
 
-// The times from "(" to ")" at end, which has room for them (at most 113 characters).
+// The decimal digits of n at end, at least two of them.
+char* PutTwoDigits(char* end, std::uint64_t n) {
+  std::array<char, 20> digits;
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (count < 2) digits[count++] = '0';
+  return std::reverse_copy(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(count),
+                           end);
+}
+
+// The times from "(" to ")" at end, which has room for them (at most 113 characters). Written
+// for every listed file, so straight into the caller's buffer.
 char* PutDownloadTimes(char* end, std::uint64_t size) {
   const auto put = [&end](std::string_view text) {
     end = std::copy(text.begin(), text.end(), end);
@@ -41,7 +55,9 @@ char* PutDownloadTimes(char* end, std::uint64_t size) {
   // second less, and sizes of any width keep all their digits.
   const auto put_time = [&](std::uint64_t rate) {
     const std::uint64_t seconds = size / rate;
-    put(FormatMinSec(seconds / 60, seconds % 60));
+    end = PutTwoDigits(end, seconds / 60);
+    *end++ = ':';
+    end = PutTwoDigits(end, seconds % 60);
   };
   put("(2400=");
   put_time(kRate2400);

@@ -1,5 +1,7 @@
 #include "output/html_text.h"
 
+#include <array>
+
 #include "text/cp437.h"
 
 namespace orbilex {
@@ -9,7 +11,34 @@ constexpr std::size_t kEndOfFileWindow = 128;
 constexpr char kCtrlZ = 0x1A;
 constexpr char kEscape = 0x1B;
 
-bool IsControl(unsigned char b) { return b < 0x20 || b == 0x7F; }
+// The bytes that go out as they are: printable ASCII other than the five escaped, and the tab.
+constexpr std::array<bool, 256> MakePlainTable() {
+  std::array<bool, 256> plain{};
+  for (int b = 0x20; b < 0x7F; ++b) plain[b] = true;
+  for (const char c : {'&', '<', '>', '"', '\''}) plain[static_cast<unsigned char>(c)] = false;
+  plain['\t'] = true;
+  return plain;
+}
+
+constexpr auto kPlain = MakePlainTable();
+
+// What a byte that does not go out as it is becomes: an entity, or nothing (a control byte).
+std::string_view Replacement(unsigned char b) {
+  switch (b) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
+  }
+}
 
 }  // namespace
 
@@ -17,32 +46,12 @@ void AppendHtmlText(std::string& html, std::string_view cp437) {
   std::size_t plain = 0;  // the run of bytes that go out as they are
   for (std::size_t i = 0; i < cp437.size(); ++i) {
     const auto b = static_cast<unsigned char>(cp437[i]);
-    std::string_view replacement;
-    switch (b) {
-      case '&':
-        replacement = "&amp;";
-        break;
-      case '<':
-        replacement = "&lt;";
-        break;
-      case '>':
-        replacement = "&gt;";
-        break;
-      case '"':
-        replacement = "&quot;";
-        break;
-      case '\'':
-        replacement = "&#39;";
-        break;
-      default:
-        if (b >= 0x80 || (IsControl(b) && b != '\t')) break;
-        continue;
-    }
+    if (kPlain[b]) continue;
     html.append(cp437.data() + plain, i - plain);
     if (b >= 0x80) {
       AppendUtf8FromCp437(cp437.substr(i, 1), html);
     } else {
-      html.append(replacement);  // empty for a control byte: dropped
+      html.append(Replacement(b));  // empty for a control byte: dropped
     }
     plain = i + 1;
   }

@@ -1,5 +1,8 @@
 #include "output/iso_time.h"
 
+#include <algorithm>
+#include <array>
+
 namespace orbilex {
 namespace {
 
@@ -38,13 +41,25 @@ std::string IsoUtcTime(std::int64_t seconds) {
     --days;
   }
   const CivilDate date = DateOfDay(days);
-  const auto two = [](std::int64_t n) {
-    return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  // Built in one buffer: there is one for every listed file.
+  std::array<char, 40> text;
+  char* end = text.data();
+  if (date.year < 0) *end++ = '-';
+  const std::string year = std::to_string(date.year < 0 ? -date.year : date.year);
+  end = std::fill_n(end, year.size() < 4 ? 4 - year.size() : 0, '0');
+  end = std::copy(year.begin(), year.end(), end);
+  const auto two = [&end](char before, std::int64_t n) {
+    *end++ = before;
+    *end++ = static_cast<char>('0' + n / 10);
+    *end++ = static_cast<char>('0' + n % 10);
   };
-  std::string year = std::to_string(date.year < 0 ? -date.year : date.year);
-  if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
-  return (date.year < 0 ? "-" : "") + year + "-" + two(date.month) + "-" + two(date.day) + "T" +
-         two(rest / 3600) + ":" + two(rest / 60 % 60) + ":" + two(rest % 60) + "Z";
+  two('-', date.month);
+  two('-', date.day);
+  two('T', rest / 3600);
+  two(':', rest / 60 % 60);
+  two(':', rest % 60);
+  *end++ = 'Z';
+  return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 }  // namespace orbilex
