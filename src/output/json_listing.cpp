@@ -77,6 +77,7 @@ void JsonListing::BeginArea(const AreaModel& area) {
   const Area& slot = *area.slot;
   Json fields;
   fields["number"] = area.number;
+  if (!slot.AreaTag.empty()) fields["tag"] = JsonText(slot.AreaTag);  // imported areas have one
   fields["title"] = JsonText(slot.AreaName);
   fields["directory"] = JsonText(slot.AreaPath);
   fields["list"] = JsonText(area.list_path);
