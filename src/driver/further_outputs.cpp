@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/dos_error.h"
 #include "listing/allfiles_listing.h"
 #include "output/html_listing.h"
 #include "output/json_listing.h"
 #include "platform/dos.h"
+#include "platform/dos_error.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -24,8 +24,8 @@ struct FurtherOutputs::Output {
 namespace {
 
 // As for the listing: a file that cannot be replaced ends the run after its error line.
-void OpenForAppending(Dos& dos, OutputFile& file, std::string_view name) {
-  const int status = file.OpenForAppending(name);
+void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
+  const int status = file.BeginAppending(name);
   if (ReportDosError(dos.console(), status, name)) dos.EndRun(status);
 }
 
@@ -78,7 +78,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
     o->file.CreateEmpty(o->name);
     // Only the UTF-8 listing takes the banner as bytes; the others write text from the start.
     if (o->file.encoding() != OutputEncoding::kUtf8FromCp437) {
-      OpenForAppending(dos_, o->file, o->name);
+      BeginAppending(dos_, o->file, o->name);
     }
     outputs.Add(*o->writer);
   }
@@ -87,7 +87,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
 void FurtherOutputs::OpenAfterBanner() {
   for (const auto& o : outputs_) {
     if (o->file.encoding() == OutputEncoding::kUtf8FromCp437) {
-      OpenForAppending(dos_, o->file, o->name);
+      BeginAppending(dos_, o->file, o->name);
     }
   }
 }

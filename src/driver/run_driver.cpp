@@ -44,14 +44,16 @@ void StartUpReport(Dos& dos) {
   console.WriteLineEnd();
   console.WriteLineEnd();
   console.WriteText("Memory available to fill : ");
-  console.WriteNumber(dos.FreeMemory() / 1024);
+  console.WriteNumber(dos.host().FreeMemory() / 1024);
   Line(console, " KBytes");
   console.WriteText("HardDrive free space :");
-  console.WriteNumber(dos.FreeDiskSpace() / 1024);
+  // One reading of the free space for the figure and its verdict alike.
+  const std::int64_t free_kilobytes = dos.host().FreeDiskSpace() / 1024;
+  console.WriteNumber(free_kilobytes);
   console.WriteText(" Kbytes free  -> ");
   console.SetTextColor(kMagenta);
-  Line(console, dos.FreeDiskSpace() / 1024 > kEnoughDiskKilobytes ? "Its good enough..."
-                                                                  : "What about a new HD ? :-)");
+  Line(console,
+       free_kilobytes > kEnoughDiskKilobytes ? "Its good enough..." : "What about a new HD ? :-)");
   console.WriteLineEnd();
   console.SetTextColor(kBlinkingWhite);
   Line(console, "Ignition...");
@@ -94,7 +96,7 @@ void CreateListing(Dos& dos, OutputFile& out, FurtherOutputs& further, ListingSi
     Line(console, "No header in the AllFiles...");
     CreateOutputs(out, further, outputs, settings, run);
   }
-  const int status = out.OpenForAppending(settings.AllFName);
+  const int status = out.BeginAppending(settings.AllFName);
   if (ReportDosError(console, status, settings.AllFName)) dos.EndRun(status);
   further.OpenAfterBanner();
 }

@@ -1,8 +1,8 @@
 #include "listing/new_files_listing.h"
 
-#include "platform/dos_error.h"
 #include "listing/area_index.h"
 #include "platform/dos.h"
+#include "platform/dos_error.h"
 
 namespace orbilex {
 NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaTable& areas)
@@ -25,7 +25,7 @@ void NewFilesListing::BeginRun(const RunInfo& run) {
 // The banner has been written: from here on the listing is appended to, as the all-files
 // listing is, its index waiting for the end of the run.
 void NewFilesListing::Index(const AreaTable&) {
-  const int status = out_.OpenForAppending(settings_.NewFName);
+  const int status = out_.BeginAppending(settings_.NewFName);
   if (ReportDosError(dos_.console(), status, settings_.NewFName)) dos_.EndRun(status);
 }
 

@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
+#include "platform/path_separator.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::vector<std::string_view> SplitComponents(std::string_view path) {
   std::vector<std::string_view> parts;
@@ -91,12 +90,18 @@ int Dos::ResolvePath(std::string_view dos_path, std::string& host_path, bool dir
   std::string base;
   if (dos_path.size() >= 2 && dos_path[1] == ':' &&
       ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'))) {
-    const char letter = UpperChar(dos_path[0]);
-    auto root = host_.Environment(std::string("ORBILEX_DRIVE_") + letter);
-    if (!root || root->empty()) root = host_.NativeDriveRoot(letter);
+    const auto root = host_.DriveRoot(UpperChar(dos_path[0]));
     if (!root || root->empty()) return dos::kPathNotFound;
     base = *root;
     dos_path.remove_prefix(2);
+  } else if (dos_path.size() >= 2 && IsSeparator(dos_path[0]) && IsSeparator(dos_path[1])) {
+    // A network path, \\server\share\...: its server and share are taken as they stand (they
+    // are no directories to list), and it keeps its leading double separator.
+    std::vector<std::string_view> components = SplitComponents(dos_path);
+    if (components.size() < 2) return dos::kPathNotFound;
+    base.append("//").append(components[0]).append("/").append(components[1]);
+    components.erase(components.begin(), components.begin() + 2);
+    return ResolveComponents(std::move(base), components, directory, host_path);
   } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
     base = "/";
   }

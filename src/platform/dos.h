@@ -43,9 +43,6 @@ class Dos {
   int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
   std::string Argument(int n) const;
 
-  std::int64_t FreeDiskSpace() { return host_.FreeDiskSpace(); }
-  std::int64_t FreeMemory() { return host_.FreeMemory(); }
-
   // The host path of a DOS path, or the DOS code (3) of a path whose directory does not exist.
   // "\" and "/" separate components; a component missing in its exact spelling is matched
   // without regard to letter case. Every component but the last must name a directory, and the

@@ -95,7 +95,9 @@ class FakeHost final : public Host {
   bool Writable(const std::string& path) override;
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
   std::optional<std::string> Environment(const std::string& name) override;
-  std::optional<std::string> NativeDriveRoot(char) override { return std::nullopt; }
+  std::optional<std::string> DriveRoot(char letter) override {
+    return Environment(std::string("ORBILEX_DRIVE_") + letter);
+  }
   // As on POSIX, or through code page 437 as on Windows after SetNamesInCp437.
   bool NameFromUtf8(std::string_view utf8, std::string& name) override;
   std::int64_t FreeDiskSpace() override { return free_disk_; }

@@ -297,7 +297,10 @@ class PosixHost final : public Host {
     return std::string(value);
   }
 
-  std::optional<std::string> NativeDriveRoot(char) override { return std::nullopt; }
+  std::optional<std::string> DriveRoot(char letter) override {
+    return Environment(std::string("ORBILEX_DRIVE_") + letter);  // POSIX has no drives of its own
+  }
+
   bool NameFromUtf8(std::string_view utf8, std::string& name) override {
     name.assign(utf8);
     return true;

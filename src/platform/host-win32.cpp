@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Win32 host: native Windows, built with a cross compiler and tested under an emulator.
+#include "platform/host-win32.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -15,12 +17,31 @@ namespace orbilex {
 namespace {
 
 std::atomic<bool> g_break{false};
+std::atomic<int> g_uncancellable{0};
 HANDLE g_main_thread = nullptr;
 
+// From the first break on, the main thread's blocked call (a read of a pipe that never speaks, a
+// console write into a full pipe) is cut short every 20 ms, as the POSIX host's repeating timer
+// does: a break that came just before the call began would otherwise be lost, the call waiting
+// for good. The commit's syncs and renames are never cut short.
+DWORD WINAPI CancelBlockedCalls(void*) {
+  for (;;) {
+    if (g_uncancellable.load() == 0) CancelSynchronousIo(g_main_thread);
+    Sleep(20);
+  }
+}
+
+// While one lives, no break cancels the main thread's calls.
+class Uncancellable {
+ public:
+  Uncancellable() { ++g_uncancellable; }
+  ~Uncancellable() { --g_uncancellable; }
+  Uncancellable(const Uncancellable&) = delete;
+  Uncancellable& operator=(const Uncancellable&) = delete;
+};
+
 BOOL WINAPI OnConsoleEvent(DWORD event) {
-  g_break = true;
-  // A blocked read (a pipe that never speaks) returns now, as a signal interrupts it on POSIX.
-  if (g_main_thread != nullptr) CancelSynchronousIo(g_main_thread);
+  RequestBreak();
   if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT) {
     // The process ends when this returns: give the run the time to end itself, with 255.
     Sleep(4000);
@@ -97,12 +118,42 @@ std::int64_t UnixSeconds(const FILETIME& time) {
   return since >= 0 ? since / kStepsPerSecond : -((-since + kStepsPerSecond - 1) / kStepsPerSecond);
 }
 
-// Paths past the classic length limit need the long form, which takes full paths only.
-std::wstring ApiPath(const std::string& host_path) {
-  std::wstring path = WidePath(host_path);
-  if (path.size() < MAX_PATH - 12 || path.rfind(L"\\\\?\\", 0) == 0) return path;
+// A drive root that ORBILEX_DRIVE_<LETTER> names outside code page 437 is kept here in its wide
+// form; its host path is a mark, kRootMark and the root's number, that no real path holds.
+constexpr char kRootMark = '\x01';
+std::mutex g_roots_mutex;
+std::vector<std::wstring> g_roots;
+
+std::string RootToken(std::wstring root) {
+  while (root.size() > 1 && (root.back() == L'\\' || root.back() == L'/')) root.pop_back();
+  const std::lock_guard<std::mutex> lock(g_roots_mutex);
+  std::size_t n = 0;
+  while (n < g_roots.size() && g_roots[n] != root) ++n;
+  if (n == g_roots.size()) g_roots.push_back(std::move(root));
+  return std::string(1, kRootMark) + std::to_string(n) + kRootMark;
+}
+
+// The wide path of a host path: a root mark expanded, the rest through code page 437.
+std::wstring WideHostPath(const std::string& host_path) {
+  if (host_path.empty() || host_path[0] != kRootMark) return WidePath(host_path);
+  const std::size_t end = host_path.find(kRootMark, 1);
+  std::wstring root;
+  {
+    const std::lock_guard<std::mutex> lock(g_roots_mutex);
+    const std::size_t n = std::stoul(host_path.substr(1, end - 1));
+    if (n < g_roots.size()) root = g_roots[n];
+  }
+  const std::string rest = end == std::string::npos ? std::string() : host_path.substr(end + 1);
+  if (rest.empty()) return root;
+  return root + L"\\" + WidePath(rest[0] == '/' || rest[0] == '\\' ? rest.substr(1) : rest);
+}
+
+// Paths past the classic length limit need the long form, which takes full paths only; what
+// counts is the length of the full path, a short relative one in a deep current directory too.
+std::wstring LongForm(std::wstring path) {
+  if (path.rfind(L"\\\\?\\", 0) == 0) return path;
   const DWORD need = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (need == 0) return path;
+  if (need == 0 || need < MAX_PATH - 12) return path;
   std::wstring full(need, L'\0');
   const DWORD got = GetFullPathNameW(path.c_str(), need, full.data(), nullptr);
   if (got == 0 || got >= need) return path;
@@ -110,6 +161,8 @@ std::wstring ApiPath(const std::string& host_path) {
   if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
 }
+
+std::wstring ApiPath(const std::string& host_path) { return LongForm(WideHostPath(host_path)); }
 
 // What a handle names; false when it is no file of a disk (a device, a pipe).
 bool KindOfHandle(HANDLE h, PathInfo& path) {
@@ -216,7 +269,12 @@ class Win32Host final : public Host {
   }
 
   HostError Sync(FileHandle handle) override {
-    return FlushFileBuffers(Handle(handle)) ? HostError::kNone : LastError();
+    const Uncancellable keep;
+    for (int attempt = 0;; ++attempt) {
+      if (FlushFileBuffers(Handle(handle))) return HostError::kNone;
+      // A cancel that was on its way as the flush began: once more.
+      if (GetLastError() != ERROR_OPERATION_ABORTED || attempt == 3) return LastError();
+    }
   }
 
   // The renames are written through (MOVEFILE_WRITE_THROUGH); a directory has nothing to sync.
@@ -245,11 +303,14 @@ class Win32Host final : public Host {
         }
       }
     }
-    if (!MoveFileExW(source.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return LastError();
+    const Uncancellable keep;  // a break never aborts the commit's renames
+    for (int attempt = 0;; ++attempt) {
+      if (MoveFileExW(source.c_str(), target.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return HostError::kNone;
+      }
+      if (GetLastError() != ERROR_OPERATION_ABORTED || attempt == 3) return LastError();
     }
-    return HostError::kNone;
   }
 
   void Remove(const std::string& path) override { DeleteFileW(ApiPath(path).c_str()); }
@@ -291,7 +352,7 @@ class Win32Host final : public Host {
                         (data.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
                          data.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
       if (link) {
-        const PathInfo target = StatWide(dir + data.cFileName);
+        const PathInfo target = StatWide(LongForm(dir + data.cFileName));
         entry.kind = target.error == HostError::kNone ? target.kind : EntryKind::kOther;
         if (entry.kind == EntryKind::kRegular) {
           entry.size = target.size;
@@ -333,8 +394,22 @@ class Win32Host final : public Host {
     return bytes;
   }
 
-  std::optional<std::string> NativeDriveRoot(char letter) override {
+  std::optional<std::string> DriveRoot(char letter) override {
     if (letter < 'A' || letter > 'Z') return std::nullopt;
+    const std::wstring name = L"ORBILEX_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));
+    const DWORD need = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+    if (need > 1) {
+      std::wstring root(need, L'\0');
+      const DWORD got = GetEnvironmentVariableW(name.c_str(), root.data(), need);
+      if (got > 0 && got < need) {
+        root.resize(got);
+        // A host path as the host spells it: only a root that code page 437 holds whole is
+        // written in it; any other is kept wide behind a mark.
+        std::string bytes;
+        if (Cp437FromWide(root, bytes) && bytes.find(kRootMark) == std::string::npos) return bytes;
+        return RootToken(std::move(root));
+      }
+    }
     if (!(GetLogicalDrives() & (1u << (letter - 'A')))) return std::nullopt;
     return std::string{letter, ':', '/'};
   }
@@ -368,7 +443,7 @@ class Win32Host final : public Host {
       if (c == '\n') text.push_back('\r');
       text.push_back(c);
     }
-    return WriteAll(stdout_, text.data(), text.size());
+    return WriteAll(stdout_, text.data(), text.size(), true);
   }
 
   std::uint64_t MonotonicMillis() override { return GetTickCount64(); }
@@ -388,10 +463,13 @@ class Win32Host final : public Host {
   [[noreturn]] void Exit(int status) override { ExitProcess(static_cast<UINT>(status)); }
 
  private:
-  // Only reads are cut short by a break: a write that the break's cancel met goes on.
-  static bool Retry(DWORD error) { return error == ERROR_OPERATION_ABORTED && g_break; }
+  // A file write that a break's cancel met goes on; a console write is cut short, as a blocked
+  // one must be (a full pipe), and the run ends there.
+  static bool Retry(DWORD error, bool console) {
+    return error == ERROR_OPERATION_ABORTED && g_break && !console;
+  }
 
-  static HostError WriteAll(HANDLE h, const char* data, std::size_t length) {
+  static HostError WriteAll(HANDLE h, const char* data, std::size_t length, bool console = false) {
     while (length > 0) {
       const DWORD ask = length > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length);
       DWORD n = 0;
@@ -399,7 +477,7 @@ class Win32Host final : public Host {
       const DWORD error = GetLastError();
       data += n;
       length -= n;
-      if (!written && !Retry(error)) return FromWin32(error);
+      if (!written && !Retry(error, console)) return FromWin32(error);
       if (written && n == 0) return HostError::kIo;
     }
     return HostError::kNone;
@@ -422,7 +500,7 @@ class Win32Host final : public Host {
       const DWORD error = GetLastError();
       at += n;
       left -= n;
-      if (!written && !Retry(error)) return FromWin32(error);
+      if (!written && !Retry(error, true)) return FromWin32(error);
       if (written && n == 0) return HostError::kIo;
     }
     return HostError::kNone;
@@ -483,6 +561,15 @@ class Win32Host final : public Host {
 Host& SystemHost() {
   static Win32Host host;
   return host;
+}
+
+std::wstring Win32ApiPath(const std::string& host_path) { return ApiPath(host_path); }
+
+void RequestBreak() {
+  if (g_break.exchange(true) || g_main_thread == nullptr) return;
+  if (HANDLE canceller = CreateThread(nullptr, 0, CancelBlockedCalls, nullptr, 0, nullptr)) {
+    CloseHandle(canceller);
+  }
 }
 
 }  // namespace orbilex

@@ -83,8 +83,10 @@ class Host {
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
 
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
-  // The host directory of a DOS drive that no ORBILEX_DRIVE_<LETTER> variable maps.
-  virtual std::optional<std::string> NativeDriveRoot(char letter) = 0;
+  // The host directory of DOS drive letter (A to Z): the one that a non-empty
+  // ORBILEX_DRIVE_<LETTER> variable names, as the host spells paths (never through code page
+  // 437), else the host's own drive of that letter, if it has drives.
+  virtual std::optional<std::string> DriveRoot(char letter) = 0;
   // The program's bytes for a name written in UTF-8 (the paths of a TOML areas file): as they
   // stand where names are bytes; false when the host has no name for it.
   virtual bool NameFromUtf8(std::string_view utf8, std::string& name) = 0;

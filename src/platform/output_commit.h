@@ -26,7 +26,7 @@ class OutputFile;
 //
 //   OutputFile extra(dos);
 //   extra.CreateEmpty(name);            // registered, second in line
-//   extra.OpenForAppending(name);
+//   extra.BeginAppending(name);
 //   ... writes ...
 //   extra.CloseFile();                  // the driver's Commit then puts it in place
 class OutputCommit {

@@ -225,7 +225,7 @@ void OutputFile::AppendTo(OutputFile& out) {
   Abandon();
 }
 
-int OutputFile::OpenForAppending(std::string_view name) {
+int OutputFile::BeginAppending(std::string_view name) {
   if (state_ == State::kClosed || name != name_) {
     std::string host_path;
     const int status = dos_.ResolvePath(name, host_path);
@@ -317,8 +317,6 @@ void OutputFile::WriteChar(char c) {
   if (used_ + 1 >= buffer_.size()) return WriteBytes(std::string_view(&c, 1));
   buffer_[used_++] = c;
 }
-
-void OutputFile::WriteNumber(std::int64_t n) { WriteText(DecimalText(n)); }
 
 void OutputFile::WriteLineEnd() { WriteText("\r\n"); }
 

@@ -35,8 +35,6 @@ class InputFile {
   // 0, or the DOS code of the failure.
   int CloseFile();
 
-  const std::string& name() const { return name_; }
-
  private:
   void RequireOpen();
   // Makes at least one byte available; false at the physical end.
@@ -71,14 +69,14 @@ class OutputFile {
   // Starts the file empty and registers it for the commit. Fatal use: a failure stops the run
   // with the DOS code.
   void CreateEmpty(std::string_view name);
-  // Opens the created listing for appending: a byte 0x1A among its last 128 bytes cuts it at the
-  // first such byte (counted in the bytes written, whatever the encoding). 5 when an existing
-  // file of that name cannot be replaced.
-  int OpenForAppending(std::string_view name);
+  // Ends the banner and starts the appending (it opens nothing: the file is open since
+  // CreateEmpty): a byte 0x1A among the last 128 bytes written cuts the file at the first such
+  // byte (counted in the bytes written, whatever the encoding). 5 when an existing file of that
+  // name cannot be replaced.
+  int BeginAppending(std::string_view name);
 
   void WriteText(std::string_view text);
   void WriteChar(char c);
-  void WriteNumber(std::int64_t n);
   void WriteLineEnd();
   // Raw bytes, allowed as soon as the file is created (the banner copy).
   void WriteBytes(std::string_view bytes);

@@ -1,13 +1,9 @@
 #include "platform/wide_names.h"
 
+#include "platform/path_separator.h"
 #include "text/cp437.h"
 
 namespace orbilex {
-namespace {
-
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
-}  // namespace
 
 std::wstring WideFromCp437(std::string_view bytes) {
   std::wstring wide;

@@ -517,7 +517,7 @@ std::string CheckListing(std::string_view bytes) {
     OutputFile out(dos);
     const int status = RunUntilExit([&] {
       out.CreateEmpty(kListingPath);
-      REQUIRE(out.OpenForAppending(kListingPath) == 0, "the listing cannot be opened");
+      REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
       AllFilesListing listing(out, board.settings, areas);
       listing.Index(areas);
       for (int k = 1; k <= areas.AreaCount(); ++k) {

@@ -40,6 +40,16 @@ TEST_F(DosPathsTest, HostPathsWithoutDrive) {
   EXPECT_EQ(Resolve("\\srv\\bbs\\Mixed\\..\\plain"), "/srv/bbs/Mixed/../plain");
 }
 
+// A network path keeps its leading double separator; its server and share are taken as they
+// stand, the rest is resolved as any path.
+TEST_F(DosPathsTest, NetworkPathsKeepTheirServerAndShare) {
+  fake.host.AddFile("/srv/share/Files/LIST.BBS", "x");
+  EXPECT_EQ(Resolve("\\\\srv\\share\\FILES\\list.bbs"), "//srv/share/Files/LIST.BBS");
+  EXPECT_EQ(Resolve("//srv/share/Files"), "//srv/share/Files");
+  Resolve("\\\\srv", dos::kPathNotFound);
+  Resolve("\\\\srv\\share\\NOPE\\LIST.BBS", dos::kPathNotFound);
+}
+
 TEST_F(DosPathsTest, LetterCaseIsMatchedWhenTheExactSpellingIsMissing) {
   // The exact spelling wins; otherwise the first case-insensitive match in byte order.
   EXPECT_EQ(Resolve("C:\\FILES\\UTIL\\files.bbs"), "/srv/bbs/FILES/UTIL/FILES.BBS");

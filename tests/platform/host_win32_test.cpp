@@ -6,10 +6,13 @@
 #include <winioctl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/host-win32.h"
 #include "platform/host.h"
 #include "platform/text_file.h"
 #include "platform/wide_names.h"
@@ -272,10 +275,10 @@ TEST_F(Win32HostTest, DrivesEnvironmentAndFigures) {
   char absent = 0;
   for (char letter = 'Z'; letter >= 'A'; --letter) {
     if (drives & (1u << (letter - 'A'))) {
-      EXPECT_EQ(host_.NativeDriveRoot(letter), std::string{letter} + ":/");
+      EXPECT_EQ(host_.DriveRoot(letter), std::string{letter} + ":/");
     } else {
       absent = letter;
-      EXPECT_EQ(host_.NativeDriveRoot(letter), std::nullopt);
+      EXPECT_EQ(host_.DriveRoot(letter), std::nullopt);
     }
   }
   ASSERT_NE(absent, 0);
@@ -288,6 +291,100 @@ TEST_F(Win32HostTest, DrivesEnvironmentAndFigures) {
   EXPECT_GT(host_.FreeDiskSpace(), 0);
   EXPECT_GT(host_.FreeMemory(), 0);
   EXPECT_FALSE(host_.BreakRequested());
+}
+
+TEST_F(Win32HostTest, NetworkAndLongPathsAsTheWin32CallsGetThem) {
+  EXPECT_EQ(Win32ApiPath("//server/share/dir/FILES.BBS"), L"\\\\server\\share\\dir\\FILES.BBS");
+  std::string tail;
+  while (tail.size() < MAX_PATH) tail += "/A_LONG_DIRECTORY_NAME";
+  EXPECT_EQ(Win32ApiPath("//server/share" + tail), L"\\\\?\\UNC\\server\\share" + WidePath(tail));
+  // A short relative path in a deep current directory: its full path is what is measured.
+  std::wstring deep = root_;
+  while (deep.size() < MAX_PATH - 40) {
+    deep += L"\\DEEP";
+    ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+  }
+  wchar_t before[MAX_PATH + 1];
+  GetCurrentDirectoryW(MAX_PATH + 1, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(deep.c_str()));
+  const std::string relative = "A_NAME_THAT_TAKES_THE_PATH_PAST_THE_LIMIT/FILES.BBS";
+  EXPECT_EQ(Win32ApiPath(relative), L"\\\\?\\" + deep + L"\\" + WidePath(relative));
+  EXPECT_EQ(Win32ApiPath("SHORT"), L"SHORT");  // within the limit: as it stands
+  SetCurrentDirectoryW(before);
+}
+
+// ORBILEX_DRIVE_X may name a directory whose name code page 437 cannot spell.
+TEST_F(Win32HostTest, ADriveRootIsAHostPathNotCodePage437) {
+  MakeDirectory(L"\x4E2D\x6587");
+  MakeFile(L"\x4E2D\x6587\\FILES.BBS", "A.ZIP one\r\n");
+  MakeFile(L"\x4E2D\x6587\\A.ZIP", "12345");
+  SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", Wide(L"\x4E2D\x6587").c_str());
+  {
+    Dos dos(host_, {});
+    InputFile list(dos);
+    ASSERT_EQ(list.OpenForReading("X:\\FILES.BBS"), 0);
+    EXPECT_EQ(list.ReadLine().str(), "A.ZIP one");
+    list.CloseFile();
+    const FoundFile found = dos.FindFile("X:\\", "A.ZIP");
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.size, 5u);
+    OutputFile out(dos);
+    out.CreateEmpty("X:\\ALLFILES.BBS");
+    ASSERT_EQ(out.BeginAppending("X:\\ALLFILES.BBS"), 0);
+    out.WriteText("listing");
+    out.CloseFile();
+    dos.outputs().Commit();
+  }
+  SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", nullptr);
+  EXPECT_NE(GetFileAttributesW(Wide(L"\x4E2D\x6587\\ALLFILES.BBS").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+}
+
+// A break that came before the read began still cuts it short: the read of a pipe that never
+// speaks returns, and the run can end with 255.
+TEST_F(Win32HostTest, ABreakJustBeforeABlockingReadIsNotLost) {
+  const std::wstring name = L"\\\\.\\pipe\\orbilex-test-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE server = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 4096,
+                                   4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  FileHandle h = -1;
+  ASSERT_EQ(host_.OpenRead("//./pipe/orbilex-test-" + std::to_string(GetCurrentProcessId()), h),
+            HostError::kNone);
+  RequestBreak();
+  EXPECT_TRUE(host_.BreakRequested());
+  std::atomic<bool> returned{false};
+  std::thread watchdog([&] {  // a read that is never cut short gets data after 10 s, and fails
+    for (int i = 0; i < 1000 && !returned; ++i) Sleep(10);
+    if (!returned) {
+      DWORD n = 0;
+      WriteFile(server, "late", 4, &n, nullptr);
+    }
+  });
+  char buffer[16];
+  std::size_t got = 0;
+  const HostError read = host_.Read(h, buffer, sizeof buffer, got);
+  returned = true;
+  watchdog.join();
+  EXPECT_EQ(read, HostError::kInterrupted);
+  EXPECT_EQ(got, 0u);
+  host_.Close(h);
+  CloseHandle(server);
+}
+
+// After a break the commit still puts the files in place: no cancel aborts a sync or a rename.
+TEST_F(Win32HostTest, TheFinalReplaceAfterABreakIsNeverAborted) {
+  RequestBreak();
+  for (int i = 0; i < 50; ++i) {
+    FileHandle h = -1;
+    std::string temp;
+    ASSERT_EQ(host_.CreateTemp(dir_, h, temp), HostError::kNone);
+    ASSERT_EQ(host_.Write(h, "new", 3), HostError::kNone);
+    ASSERT_EQ(host_.Sync(h), HostError::kNone);
+    ASSERT_EQ(host_.Close(h), HostError::kNone);
+    ASSERT_EQ(host_.Replace(temp, Host("ALLFILES.BBS")), HostError::kNone) << i;
+    Sleep(3);
+  }
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"ALLFILES.BBS"});
 }
 
 // The DOS layer over the Win32 host: mapped drives whose directories are Windows paths.
@@ -315,7 +412,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
 
     OutputFile out(dos);
     out.CreateEmpty("X:\\ALLFILES.BBS");
-    ASSERT_EQ(out.OpenForAppending("X:\\ALLFILES.BBS"), 0);
+    ASSERT_EQ(out.BeginAppending("X:\\ALLFILES.BBS"), 0);
     out.WriteText("listing");
     out.WriteLineEnd();
     out.CloseFile();

@@ -27,7 +27,7 @@ class OutputCommitTest : public ::testing::Test {
     for (auto [file, name, text] : {std::tuple{&listing, "/out/ALLFILES.BBS", "new listing"},
                                     std::tuple{&extra, "/out/EXTRA.TXT", "new extra"}}) {
       file->CreateEmpty(name);
-      ASSERT_EQ(file->OpenForAppending(name), 0);
+      ASSERT_EQ(file->BeginAppending(name), 0);
       file->WriteText(text);
       file->CloseFile();
     }
@@ -83,7 +83,7 @@ TEST_F(OutputCommitTest, AFailedSyncOfAnyOutputRenamesNothing) {
     for (auto [file, name] :
          {std::pair{&first, "/out/ALLFILES.BBS"}, std::pair{&second, "/out/EXTRA.TXT"}}) {
       file->CreateEmpty(name);
-      ASSERT_EQ(file->OpenForAppending(name), 0);
+      ASSERT_EQ(file->BeginAppending(name), 0);
       file->WriteText("new");
       file->CloseFile();
     }
@@ -157,7 +157,7 @@ TEST_F(OutputCommitTest, AListingThatIsALinkIsBuiltBesideItsTargetAndReplacesIt)
   fake.host.AddLink("/out/LINKED.BBS", "/real/ALLFILES.BBS");
   OutputFile out(fake.dos);
   out.CreateEmpty("/out/LINKED.BBS");
-  ASSERT_EQ(out.OpenForAppending("/out/LINKED.BBS"), 0);
+  ASSERT_EQ(out.BeginAppending("/out/LINKED.BBS"), 0);
   out.WriteText("through the link");
   out.CloseFile();
   fake.dos.outputs().Commit();

@@ -126,10 +126,10 @@ class OutputFileTest : public ::testing::Test {
 TEST_F(OutputFileTest, TheListingReplacesTheEarlierOneOnlyWhenClosed) {
   OutputFile out(fake.dos);
   out.CreateEmpty("/out/ALLFILES.BBS");
-  ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText("new");
   out.WriteLineEnd();
-  out.WriteNumber(-42);
+  out.WriteText("-42");
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   out.CloseFile();
   fake.dos.outputs().Commit();
@@ -140,7 +140,7 @@ TEST_F(OutputFileTest, TheListingReplacesTheEarlierOneOnlyWhenClosed) {
 TEST_F(OutputFileTest, AnotherLetterCaseReplacesTheExistingName) {
   OutputFile out(fake.dos);
   out.CreateEmpty("/OUT/allfiles.bbs");
-  ASSERT_EQ(out.OpenForAppending("/OUT/allfiles.bbs"), 0);
+  ASSERT_EQ(out.BeginAppending("/OUT/allfiles.bbs"), 0);
   out.WriteText("new");
   out.CloseFile();
   fake.dos.outputs().Commit();
@@ -165,7 +165,7 @@ TEST_F(OutputFileTest, ACtrlZAmongTheLast128BytesCutsTheBanner) {
     OutputFile out(fake.dos);
     out.CreateEmpty("/out/ALLFILES.BBS");
     out.WriteBytes(c.banner);
-    ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("X");
     out.CloseFile();
     fake.dos.outputs().Commit();
@@ -179,7 +179,7 @@ TEST_F(OutputFileTest, ACtrlZInABannerLargerThanTheBufferIsCutOnDisk) {
   out.CreateEmpty("/out/ALLFILES.BBS");
   out.WriteBytes(banner.substr(0, 2 << 20));
   out.WriteBytes(banner.substr(2 << 20));
-  ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText("X");
   out.CloseFile();
   fake.dos.outputs().Commit();
@@ -206,7 +206,7 @@ TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
     OutputFile out(fake.dos, OutputEncoding::kUtf8FromCp437);
     out.CreateEmpty("/out/ALLFILES.UTF");
     out.WriteBytes(c.banner);
-    ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.UTF"), 0);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.UTF"), 0);
     out.WriteText("X");
     out.WriteText(box);
     out.CloseFile();
@@ -223,7 +223,7 @@ TEST_F(OutputFileTest, AnExistingNameThatCannotBeReplacedIsAccessDenied) {
   for (const char* name : {"/out/DIR.BBS", "/out/RO.BBS"}) {
     OutputFile out(fake.dos);
     out.CreateEmpty(name);
-    EXPECT_EQ(out.OpenForAppending(name), dos::kAccessDenied) << name;
+    EXPECT_EQ(out.BeginAppending(name), dos::kAccessDenied) << name;
     out.Abandon();
   }
   EXPECT_TRUE(Temporaries().empty());
@@ -256,7 +256,7 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
     local.host.AddFile("/out/ALLFILES.BBS", "earlier listing");
     OutputFile out(local.dos);
     out.CreateEmpty("/out/ALLFILES.BBS");
-    ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("new");
     local.host.FailOn(op, 1, HostError::kNoSpace);
     EXPECT_EQ(RunUntilExit([&] {
@@ -272,7 +272,7 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
 TEST_F(OutputFileTest, EndingTheRunDropsTheUnfinishedListing) {
   OutputFile out(fake.dos);
   out.CreateEmpty("/out/ALLFILES.BBS");
-  ASSERT_EQ(out.OpenForAppending("/out/ALLFILES.BBS"), 0);
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText(std::string(3 << 20, 'x'));  // some of it already on disk
   EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(255); }), 255);
   EXPECT_TRUE(Temporaries().empty());

@@ -36,7 +36,7 @@ class ListingUnderTest {
   ListingUnderTest() : out(system.dos) {
     system.host.AddDirectory("/out");
     out.CreateEmpty(kPath);
-    out.OpenForAppending(kPath);
+    out.BeginAppending(kPath);
   }
   // Closes the listing and gives its bytes; call once.
   std::string Written() {
