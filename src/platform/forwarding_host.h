@@ -46,8 +46,8 @@ class ForwardingHost : public Host {
   std::optional<std::string> Environment(const std::string& name) override {
     return inner_.Environment(name);
   }
-  std::optional<std::string> NativeDriveRoot(char letter) override {
-    return inner_.NativeDriveRoot(letter);
+  std::optional<std::string> DriveRoot(char letter) override {
+    return inner_.DriveRoot(letter);
   }
   bool NameFromUtf8(std::string_view utf8, std::string& name) override {
     return inner_.NameFromUtf8(utf8, name);
