@@ -31,10 +31,8 @@ bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 char UnmappedDrive(Host& host, std::string_view path) {
   if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) return 0;
   const char letter = UpperChar(path[0]);
-  const auto variable = host.Environment(std::string("ORBILEX_DRIVE_") + letter);
-  if (variable && !variable->empty()) return 0;
-  const auto native = host.NativeDriveRoot(letter);
-  return native && !native->empty() ? 0 : letter;
+  const auto root = host.DriveRoot(letter);
+  return root && !root->empty() ? 0 : letter;
 }
 
 std::string OpenFailure(int code) {
