@@ -151,6 +151,7 @@ void AreaPool::Prepare(int k) {
   }
   if (stats) {
     scout->Finish();
+    stats->Close();
     const std::lock_guard lock(mutex_);
     std::erase(stat_work_, stats);
     std::erase(scouts_, scout);  // when no helper came to run it

@@ -30,7 +30,7 @@ void StatAhead::Run(const std::string& path) {
 bool StatAhead::Serve() {
   constexpr int kBatch = 8;
   bool served = false;
-  for (int i = 0; i < kBatch; ++i) {
+  for (int i = 0; i < kBatch && !closed_; ++i) {
     std::string path;
     {
       const std::lock_guard lock(mutex_);

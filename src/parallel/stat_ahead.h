@@ -32,7 +32,9 @@ class StatAhead {
   std::optional<PathInfo> Take(const std::string& path);
   // Makes some of the stats asked for; false when none was waiting.
   bool Serve();
-  bool HasWork() const { return waiting_ > 0; }
+  bool HasWork() const { return waiting_ > 0 && !closed_; }
+  // The area's reading has ended: what is still waiting is not made.
+  void Close() { closed_ = true; }
 
  private:
   enum class State { kWaiting, kRunning, kDone };
@@ -51,6 +53,7 @@ class StatAhead {
   std::unordered_map<std::string, Asked> asked_;
   std::deque<std::string> queue_;  // paths asked for, in order; those already run are skipped
   std::atomic<std::size_t> waiting_ = 0;
+  std::atomic<bool> closed_ = false;
 };
 
 // The host of an area's lookups: stats come from the area's StatAhead.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_host.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -139,6 +140,34 @@ TEST(ListAreasTest, EachFaultEndsEveryRunWithHelpersAlike) {
       }
     }
     EXPECT_GT(changed, 0) << "operation " << static_cast<int>(op) << ": no fault made a difference";
+  }
+}
+
+// The fake host without turns: helpers use it as they use a real host, scouts and stats ahead
+// of the lookups included.
+class UnorderedHost final : public ForwardingHost {
+ public:
+  using ForwardingHost::ForwardingHost;
+  bool SerialHelpers() override { return false; }
+};
+
+TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
+  const Outcome one = RunBoard("1");
+  for (const char* threads : {"2", "8", "16"}) {
+    for (int round = 0; round < 3; ++round) {
+      FakeHost fake;
+      UnorderedHost host(fake);
+      Dos dos(host, {});
+      AreaTable areas;
+      MakeBoard(fake, areas);
+      fake.SetEnvironment("ORBILEX_THREADS", threads);
+      RecordingSink sink;
+      Outcome outcome;
+      outcome.status = RunUntilExit([&] { ListAreas(dos, sink, Settings{}, areas); });
+      outcome.console = fake.console();
+      outcome.events = sink.events;
+      EXPECT_EQ(outcome, one) << threads << " threads";
+    }
   }
 }
 
