@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "listing/area_scan.h"
+#include "parallel/budget_host.h"
 #include "parallel/scout.h"
 #include "platform/dos.h"
 #include "platform/host.h"
@@ -15,13 +16,15 @@ constexpr auto kBreakPoll = std::chrono::milliseconds(20);
 
 }  // namespace
 
-AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers)
+AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
+                   std::size_t budget)
     : host_(host),
       settings_(settings),
       areas_(areas),
       serial_(host.SerialHelpers()),
       ahead_(2 * helpers),
-      helper_count_(helpers) {
+      helper_count_(helpers),
+      budget_(budget) {
   helpers_.reserve(static_cast<std::size_t>(helpers));
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Helper(); });
 }
@@ -91,13 +94,17 @@ bool AreaPool::ServeStats(Lock& lock) {
 
 void AreaPool::Prepare(int k) {
   // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
+  // The directories listed count against the memory, where the counting needs no turns.
+  std::optional<BudgetHost> budget;
+  if (!serial_) budget.emplace(host_, *this, k, true);
+  Host& base = budget ? static_cast<Host&>(*budget) : host_;
   std::shared_ptr<StatAhead> stats;
   std::optional<StatAheadHost> stats_host;
   if (!serial_ && areas_.AreaCount() - k < helper_count_) {
     stats = std::make_shared<StatAhead>(host_);
-    stats_host.emplace(host_, *stats);
+    stats_host.emplace(base, *stats);
   }
-  HelperDos dos(stats_host ? static_cast<Host&>(*stats_host) : host_);
+  HelperDos dos(stats_host ? static_cast<Host&>(*stats_host) : base);
   AreaScan scan(dos, settings_, areas_, k);
   Opened opened;
   std::string host_path;
@@ -115,7 +122,8 @@ void AreaPool::Prepare(int k) {
 
   std::shared_ptr<Scout> scout;
   if (stats) {
-    scout = std::make_shared<Scout>(host_, stats, settings_, areas_, k);
+    scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, false), stats,
+                                    settings_, areas_, k);
     {
       const std::lock_guard lock(mutex_);
       stat_work_.push_back(stats);
@@ -175,10 +183,16 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
   const std::size_t footprint = chunk.Footprint();
   {
     Lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopping_ || k == writing_ || held_ + footprint <= kBudget; });
+    Area& area = AreaOf(k);
+    changed_.wait(lock, [&] {
+      if (stopping_ || area.chunks.empty()) return true;
+      return k == writing_ ? area.chunk_bytes + footprint <= budget_ / 2
+                           : held_ + footprint <= budget_;
+    });
     if (stopping_) return false;
     held_ += footprint;
-    AreaOf(k).chunks.push_back(std::move(chunk));
+    area.chunk_bytes += footprint;
+    area.chunks.push_back(std::move(chunk));
   }
   changed_.notify_all();
   return true;
@@ -231,6 +245,7 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
     return false;
   }
   held_ -= area.chunks.front().Footprint();
+  area.chunk_bytes -= area.chunks.front().Footprint();
   chunk = std::move(area.chunks.front());
   area.chunks.pop_front();
   lock.unlock();
@@ -246,6 +261,27 @@ void AreaPool::FinishArea(int k) {
     if (serial_ && area.open.handed_over) turn_ = k + 1;
     prepared_.erase(k);
     writing_ = k + 1;
+  }
+  changed_.notify_all();
+}
+
+bool AreaPool::ReserveIndex(int k, std::size_t bytes, bool wait) {
+  Lock lock(mutex_);
+  const auto fits = [&] { return k == writing_ || held_ + bytes <= budget_; };
+  if (!fits()) {
+    if (!wait) return false;
+    changed_.wait(lock, [&] { return stopping_ || fits(); });
+    if (stopping_) return false;
+  }
+  held_ += bytes;
+  return true;
+}
+
+void AreaPool::Release(std::size_t bytes) {
+  if (bytes == 0) return;
+  {
+    const std::lock_guard lock(mutex_);
+    held_ -= bytes;
   }
   changed_.notify_all();
 }

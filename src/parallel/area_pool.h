@@ -33,9 +33,12 @@ class Host;
 // free helper runs a Scout ahead of an area's reading, and the others make the stats it asks for
 // (StatAhead): the lookups of one area then overlap too.
 //
-// Bounded: at most `ahead` areas beyond the one being written are taken, and the chunks held
-// take at most kBudget bytes, except for the area being written, whose helper never waits for
-// memory (the writer drains it). Each helper holds at most one list and one directory open.
+// Bounded: at most `ahead` areas beyond the one being written are taken, and what the helpers
+// hold (the chunks of lines not yet written and the directory indexes) stays within kBudget
+// bytes. The area being written is held to half of it for its chunks, which the writer drains,
+// and always gets its directory, as one thread would. A helper further ahead whose directory
+// does not fit gives the listing back and reads it again once there is room (BudgetHost). Each
+// helper holds at most one list and one directory open.
 //
 // The writer waits for helpers in short steps and takes a break between them, so a break ends
 // the run at once even while a helper is stuck in a call to a dead network share.
@@ -57,7 +60,8 @@ class AreaPool {
     AreaTotals totals;
   };
 
-  AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers);
+  AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
+           std::size_t budget = kBudget);
   // Stops the helpers and waits for them; only the fake host's runs get here while a helper
   // works, as the real hosts end the process without it.
   ~AreaPool();
@@ -71,11 +75,17 @@ class AreaPool {
   // The writer is done with area k.
   void FinishArea(int k);
 
+  // Memory for a directory index of area k: true once it fits, or at once for the area being
+  // written; without wait, false when it does not fit now. Also false when the pool stops.
+  bool ReserveIndex(int k, std::size_t bytes, bool wait);
+  void Release(std::size_t bytes);
+
  private:
   struct Area {
     bool opened = false;
     Opened open;
     std::deque<LineChunk> chunks;
+    std::size_t chunk_bytes = 0;
     bool ended = false;
     Ended end;
   };
@@ -103,6 +113,7 @@ class AreaPool {
   const bool serial_;  // helpers take turns area by area, in area order
   const int ahead_;
   const int helper_count_;
+  const std::size_t budget_;
 
   std::mutex mutex_;  // everything below
   std::condition_variable changed_;

@@ -4,10 +4,11 @@
 
 namespace orbilex {
 
-Scout::Scout(Host& host, std::shared_ptr<StatAhead> ahead, const Settings& settings,
+Scout::Scout(std::unique_ptr<Host> host, std::shared_ptr<StatAhead> ahead, const Settings& settings,
              const AreaTable& areas, int k)
-    : ahead_(std::move(ahead)),
-      host_(host, *ahead_),
+    : base_(std::move(host)),
+      ahead_(std::move(ahead)),
+      host_(*base_, *ahead_),
       dos_(host_),
       scan_(dos_, settings, areas, k) {}
 

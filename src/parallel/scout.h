@@ -22,8 +22,8 @@ class Scout {
  public:
   static constexpr std::size_t kLead = 4096;
 
-  // Holds ahead as long as it runs, which may be beyond the real reading's end.
-  Scout(Host& host, std::shared_ptr<StatAhead> ahead, const Settings& settings,
+  // Holds its host and ahead as long as it runs, which may be beyond the real reading's end.
+  Scout(std::unique_ptr<Host> host, std::shared_ptr<StatAhead> ahead, const Settings& settings,
         const AreaTable& areas, int k);
 
   // The scout's thread: reads ahead until the list ends or the real reading is done. wake is
@@ -39,6 +39,7 @@ class Scout {
   // Waits until the scout may read on; false when it is to stop.
   bool MayRead();
 
+  std::unique_ptr<Host> base_;
   std::shared_ptr<StatAhead> ahead_;
   ScoutHost host_;
   HelperDos dos_;

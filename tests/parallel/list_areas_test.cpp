@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "listing/list_area.h"
+#include "parallel/area_pool.h"
+#include "parallel/prepared_scan.h"
 #include "platform/forwarding_host.h"
 #include "support/fake_run.h"
 
@@ -168,6 +171,31 @@ TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
       outcome.events = sink.events;
       EXPECT_EQ(outcome, one) << threads << " threads";
     }
+  }
+}
+
+// With room for hardly anything, helpers ahead give their directories back and wait: the run
+// still ends, with the same bytes, the directories read again.
+TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
+  const Outcome one = RunBoard("1");
+  for (const std::size_t budget : {std::size_t{1}, std::size_t{4096}, std::size_t{200'000}}) {
+    FakeHost fake;
+    UnorderedHost host(fake);
+    Dos dos(host, {});
+    AreaTable areas;
+    MakeBoard(fake, areas);
+    RecordingSink sink;
+    Outcome outcome;
+    outcome.status = RunUntilExit([&] {
+      AreaPool pool(host, Settings{}, areas, 4, budget);
+      for (int k = 1; k <= areas.AreaCount(); ++k) {
+        PreparedScan scan(dos, pool, Settings{}, areas, k);
+        ListArea(dos, sink, scan);
+      }
+    });
+    outcome.console = fake.console();
+    outcome.events = sink.events;
+    EXPECT_EQ(outcome, one) << "budget " << budget;
   }
 }
 
