@@ -157,7 +157,8 @@ void RunOrbilex(Dos& dos) {
   CreateListing(dos, out, further, outputs, settings, run);
   outputs.Index(areas);
   ListAreas(dos, outputs, settings, areas);
-  if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
+  // When nothing could be listed no output is put in place, so none is named.
+  if (new_files && !listed.NoneListed()) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
   further.Close();
