@@ -134,3 +134,19 @@ TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
 
 }  // namespace
 }  // namespace orbilex
+
+namespace orbilex {
+namespace {
+
+// The import is the run's own: a control-file keyword without its argument still ends the check,
+// with the run's line naming it and the status of a finding.
+TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentEndsTheCheck) {
+  FakeSystem fake({"/C.CFG"});
+  fake.host.AddFile("/C.CFG", "AREAFROMCTL /AREA.CTL\r\n");
+  fake.host.AddFile("/AREA.CTL", "Area 1\r\n  FileInfo \t\r\nEnd Area\r\n");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 1);
+  EXPECT_EQ(fake.host.console(), "Parameter missing, command :FILEINFO\n");
+}
+
+}  // namespace
+}  // namespace orbilex
