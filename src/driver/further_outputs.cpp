@@ -3,8 +3,11 @@
 #include <string>
 
 #include "listing/allfiles_listing.h"
+#include "output/formatting_thread.h"
 #include "output/html_listing.h"
 #include "output/json_listing.h"
+#include "output/text_out.h"
+#include "parallel/thread_count.h"
 #include "platform/dos.h"
 #include "platform/dos_error.h"
 #include "text/text_helpers.h"
@@ -18,6 +21,7 @@ struct FurtherOutputs::Output {
   std::string_view what;  // as the console names it
   std::string_view name;  // the path as configured
   OutputFile file;
+  std::unique_ptr<TextOut> text;  // the file as the writer's text goes into it
   std::unique_ptr<ListingSink> writer;
 };
 
@@ -27,6 +31,20 @@ namespace {
 void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
   const int status = file.BeginAppending(name);
   if (ReportDosError(dos.console(), status, name)) dos.EndRun(status);
+}
+
+// A writer of text (the page, the document), on a formatting thread of its own when the run has
+// threads to spare: the writer's thread then only hands it the scan's events.
+template <class Make>
+std::unique_ptr<ListingSink> TextWriter(Dos& dos, bool own_thread, FurtherOutputs::Output& o,
+                                        Make make) {
+  if (!own_thread) {
+    o.text = std::make_unique<FileTextOut>(o.file);
+    return make(*o.text);
+  }
+  auto thread = std::make_unique<FormattingThread>(dos.host(), o.file);
+  thread->Start(make(thread->text_out()));
+  return thread;
 }
 
 }  // namespace
@@ -59,6 +77,7 @@ void FurtherOutputs::CheckDistinct() {
 }
 
 void FurtherOutputs::Create(ListingSinks& outputs) {
+  const bool own_threads = ThreadCount(dos_.host()) > 1;
   if (!settings_.Utf8FName.empty()) {
     auto& o = *outputs_.emplace_back(std::make_unique<Output>(
         dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8FromCp437));
@@ -67,12 +86,16 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
   if (!settings_.HtmlFName.empty()) {
     auto& o = *outputs_.emplace_back(std::make_unique<Output>(
         dos_, "HTML page", settings_.HtmlFName, OutputEncoding::kAsWritten));
-    o.writer = std::make_unique<HtmlListing>(o.file, settings_);
+    o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
+      return std::make_unique<HtmlListing>(out, settings_);
+    });
   }
   if (!settings_.JsonFName.empty()) {
     auto& o = *outputs_.emplace_back(std::make_unique<Output>(
         dos_, "JSON document", settings_.JsonFName, OutputEncoding::kAsWritten));
-    o.writer = std::make_unique<JsonListing>(o.file, settings_);
+    o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
+      return std::make_unique<JsonListing>(out, settings_);
+    });
   }
   for (const auto& o : outputs_) {
     o->file.CreateEmpty(o->name);

@@ -35,9 +35,10 @@ class FurtherOutputs {
   // The files complete; one console line each.
   void Close();
 
- private:
+ public:
   struct Output;
 
+ private:
   Dos& dos_;
   const Settings& settings_;
   const AreaTable& areas_;

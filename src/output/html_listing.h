@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "listing/listing_sink.h"
 #include "output/html_text.h"
-#include "platform/text_file.h"
+#include "output/text_out.h"
 
 namespace orbilex {
 
@@ -19,7 +19,7 @@ namespace orbilex {
 // colours when COLORS is on.
 class HtmlListing final : public ListingSink {
  public:
-  HtmlListing(OutputFile& out, const Settings& settings) : out_(out), settings_(settings) {}
+  HtmlListing(TextOut& out, const Settings& settings) : out_(out), settings_(settings) {}
 
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
@@ -34,11 +34,11 @@ class HtmlListing final : public ListingSink {
   void EndBanner();
   void EndFile();
   void Write() {
-    out_.WriteText(html_);
+    out_.Write(html_);
     html_.clear();
   }
 
-  OutputFile& out_;
+  TextOut& out_;
   const Settings& settings_;
   std::string footer_;
   BannerText banner_;

@@ -54,7 +54,7 @@ struct JsonListing::Serialiser {
   Json line = "";  // a continuation line
 };
 
-JsonListing::JsonListing(OutputFile& out, const Settings& settings)
+JsonListing::JsonListing(TextOut& out, const Settings& settings)
     : out_(out),
       marks_new_(!settings.NewFName.empty()),
       settings_(settings),
@@ -69,8 +69,8 @@ void JsonListing::BeginRun(const RunInfo& run) {
   head["version"] = std::string(run.version);
   head["started"] = IsoUtcTime(run.started);
   new_rule_ = NewFileRule(settings_, run.started);
-  out_.WriteText(OpenObject(head));
-  out_.WriteText(",\"areas\":[");
+  out_.Write(OpenObject(head));
+  out_.Write(",\"areas\":[");
 }
 
 void JsonListing::BeginArea(const AreaModel& area) {
@@ -82,9 +82,9 @@ void JsonListing::BeginArea(const AreaModel& area) {
   fields["directory"] = JsonText(slot.AreaPath);
   fields["list"] = JsonText(area.list_path);
   if (!area.Listed()) fields["error"] = JsonText(DosErrorMessage(area.open_error));
-  out_.WriteText(first_area_ ? "\n" : ",\n");
-  out_.WriteText(OpenObject(fields));
-  out_.WriteText(",\"files\":[");
+  out_.Write(first_area_ ? "\n" : ",\n");
+  out_.Write(OpenObject(fields));
+  out_.Write(",\"files\":[");
   first_area_ = false;
   first_file_ = true;
   ++areas_;
@@ -110,7 +110,7 @@ void JsonListing::Entry(const ListedFile& file) {
   json_->Dump(object);
   text.pop_back();  // the object goes on with its continuation lines
   text += ",\"continuation\":[";
-  out_.WriteText(text);
+  out_.Write(text);
   first_file_ = false;
   file_open_ = true;
   first_continuation_ = true;
@@ -122,13 +122,13 @@ void JsonListing::Continuation(std::string_view description) {
   text = first_continuation_ ? "" : ",";
   SetText(json_->line, description);
   json_->Dump(json_->line);
-  out_.WriteText(text);
+  out_.Write(text);
   first_continuation_ = false;
 }
 
 void JsonListing::EndFile() {
   if (!file_open_) return;
-  out_.WriteText("]}");
+  out_.Write("]}");
   file_open_ = false;
 }
 
@@ -137,9 +137,9 @@ void JsonListing::EndArea(const AreaModel&, const AreaTotals& totals) {
   Json counts;
   counts["files_listed"] = totals.files;
   counts["bytes_listed"] = totals.bytes;
-  out_.WriteText(first_file_ ? "]," : "\n],");
-  out_.WriteText(Members(counts));
-  out_.WriteText("}");
+  out_.Write(first_file_ ? "]," : "\n],");
+  out_.Write(Members(counts));
+  out_.Write("}");
   files_ += totals.files;
   bytes_ += totals.bytes;
 }
@@ -153,10 +153,10 @@ void JsonListing::EndRun() {
     board["new_files_listed"] = new_files_;
     board["new_bytes_listed"] = new_bytes_;
   }
-  out_.WriteText(first_area_ ? "]," : "\n],");
-  out_.WriteText("\"totals\":");
-  out_.WriteText(board.dump());
-  out_.WriteText("}\n");
+  out_.Write(first_area_ ? "]," : "\n],");
+  out_.Write("\"totals\":");
+  out_.Write(board.dump());
+  out_.Write("}\n");
 }
 
 }  // namespace orbilex

@@ -8,7 +8,7 @@
 #include "config/settings.h"
 #include "listing/listing_sink.h"
 #include "listing/new_file_rule.h"
-#include "platform/text_file.h"
+#include "output/text_out.h"
 
 namespace orbilex {
 
@@ -18,7 +18,7 @@ namespace orbilex {
 class JsonListing final : public ListingSink {
  public:
   // With NEWFNAME set each file is marked new or not, and the totals count the new files too.
-  JsonListing(OutputFile& out, const Settings& settings);
+  JsonListing(TextOut& out, const Settings& settings);
   ~JsonListing() override;
 
   void BeginRun(const RunInfo& run) override;
@@ -33,7 +33,7 @@ class JsonListing final : public ListingSink {
  private:
   void EndFile();
 
-  OutputFile& out_;
+  TextOut& out_;
   bool marks_new_;
   const Settings& settings_;
   NewFileRule new_rule_;

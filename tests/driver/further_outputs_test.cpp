@@ -132,6 +132,47 @@ TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
   }
 }
 
+// Outputs formatted on threads of their own fail as those formatted on the writer's thread: the
+// same status at the same point of the console (within the same area's line), whichever write
+// fails, on a board whose page and document pass the write buffer several times. Which of the
+// two outputs meets the n-th write may differ, as their chunks reach the file in their own time.
+TEST(FurtherOutputsTest, FormattingThreadsFailWhereTheWritersThreadWould) {
+  const auto run = [](const char* threads, int failing_write) {
+    FakeHost host;
+    std::string config =
+        "ALLFNAME /out/ALL.BBS\r\nHTMLFNAME /out/ALL.HTM\r\nJSONFNAME /out/ALL.JSN\r\n";
+    for (int area = 1; area <= 3; ++area) {
+      const std::string dir = "/a" + std::to_string(area);
+      config += "AREAPATH " + dir + "\r\n";
+      std::string list;
+      for (int f = 0; f < 2500; ++f) {
+        const std::string name = "F" + std::to_string(f) + ".ZIP";
+        host.AddSizedFile(dir + "/" + name, 1000);
+        list += name + std::string(13 - name.size(), ' ') + std::string(200, 'd') + "\r\n";
+      }
+      host.AddFile(dir + "/FILES.BBS", list);
+    }
+    host.AddFile("/ORBILEX.CFG", config);
+    host.AddDirectory("/out");
+    host.SetEnvironment("ORBILEX_THREADS", threads);
+    if (failing_write > 0) host.FailOn(FakeHost::Op::kWrite, failing_write, HostError::kNoSpace);
+    Dos dos(host, {});
+    const int status = RunUntilExit([&] { RunOrbilex(dos); });
+    return std::make_pair(status, host.console());
+  };
+  const auto [status, console] = run("1", 0);
+  ASSERT_EQ(status, 0);
+  for (int n = 1; n <= 8; ++n) {
+    const auto one = run("1", n);
+    const auto threaded = run("4", n);
+    const auto without_name = [](const std::string& text) {
+      return text.substr(0, text.rfind("/out/ALL."));
+    };
+    EXPECT_EQ(threaded.first, one.first) << n;
+    EXPECT_EQ(without_name(threaded.second), without_name(one.second)) << n;
+  }
+}
+
 TEST(FurtherOutputsTest, AnOutputThatCannotBeReplacedEndsTheRunLikeTheListing) {
   Board board;
   board.host.Remove("/out/ALL.HTM");

@@ -24,7 +24,8 @@ nlohmann::json Document(const Settings& settings) {
   Area no_new;
   no_new.NoNew = true;
   ListingUnderTest listing;
-  JsonListing json(listing.out, settings);
+  FileTextOut text(listing.out);
+  JsonListing json(text, settings);
   RunInfo run;
   run.started = kNow;
   json.BeginRun(run);
