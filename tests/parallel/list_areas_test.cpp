@@ -186,10 +186,11 @@ TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
     MakeBoard(fake, areas);
     RecordingSink sink;
     Outcome outcome;
+    const Settings settings;  // the pool and the scans keep a reference to it
     outcome.status = RunUntilExit([&] {
-      AreaPool pool(host, Settings{}, areas, 4, budget);
+      AreaPool pool(host, settings, areas, 4, budget);
       for (int k = 1; k <= areas.AreaCount(); ++k) {
-        PreparedScan scan(dos, pool, Settings{}, areas, k);
+        PreparedScan scan(dos, pool, settings, areas, k);
         ListArea(dos, sink, scan);
       }
     });
