@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "output/iso_time.h"
-#include "platform/dos_codes.h"
+#include "platform/dos_error.h"
 #include "text/cp437.h"
 
 namespace orbilex {
@@ -81,7 +81,7 @@ void JsonListing::BeginArea(const AreaModel& area) {
   fields["title"] = JsonText(slot.AreaName);
   fields["directory"] = JsonText(slot.AreaPath);
   fields["list"] = JsonText(area.list_path);
-  if (!area.Listed()) fields["error"] = JsonText(DosErrorMessage(area.open_error));
+  if (!area.Listed()) fields["error"] = JsonText(DosErrorText(area.open_error));
   out_.Write(first_area_ ? "\n" : ",\n");
   out_.Write(OpenObject(fields));
   out_.Write(",\"files\":[");

@@ -8,14 +8,16 @@
 
 namespace orbilex {
 
+std::string DosErrorText(int code) {
+  const std::string_view message = DosErrorMessage(code);
+  return message.empty() ? "DOS error " + DecimalText(code) : std::string(message);
+}
+
 bool ReportDosError(Console& console, int code, std::string_view name) {
   if (code == 0) return false;
-  std::string unnamed;
-  std::string_view message = DosErrorMessage(code);
-  if (message.empty()) message = unnamed = "DOS error " + DecimalText(code);
   console.WriteLineEnd();
   console.WriteText("Error : ");
-  console.WriteText(message);
+  console.WriteText(DosErrorText(code));
   console.WriteText(" -> ");
   console.WriteText(name);
   console.WriteLineEnd();

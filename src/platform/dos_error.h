@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orbilex {
@@ -11,5 +12,9 @@ class Console;
 // "DOS error <n>": every failed opening is a failure its caller acts on. The leading line end
 // closes a console line left unfinished.
 bool ReportDosError(Console& console, int code, std::string_view name);
+
+// The message of a failed status as the report names it: the DOS message of its code, else
+// "DOS error <n>".
+std::string DosErrorText(int code);
 
 }  // namespace orbilex
