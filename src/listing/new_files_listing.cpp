@@ -5,6 +5,7 @@
 #include "platform/dos_error.h"
 
 namespace orbilex {
+
 NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaTable& areas)
     : dos_(dos),
       settings_(settings),
