@@ -11,6 +11,7 @@
 #include "listing/allfiles_listing.h"
 #include "listing/area_listing.h"
 #include "listing/entry_layout.h"
+#include "parallel/list_areas.h"
 #include "platform/dir_index.h"
 #include "support/fake_run.h"
 #include "text/text_helpers.h"
@@ -497,45 +498,79 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
       "the console's count is not " + std::to_string(files));
 }
 
+// What one run of the board left: its status, console and listing.
+struct BoardRun {
+  int status = kReturned;
+  std::string console;
+  std::string listing;
+  std::size_t open_handles = 0;
+};
+
+// Runs every area of the board on a fresh host; with threads, through the helpers of the scan.
+BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
+  FakeHost host;
+  host.SetTerminal(board.terminal);
+  host.AddDirectory("/out");
+  if (threads != nullptr) host.SetEnvironment("ORBILEX_THREADS", threads);
+  Dos dos(host, {});
+  areas = AreaTable();
+  areas.Prepare();
+  for (std::size_t k = 1; k <= board.lists.size(); ++k) {
+    MakeArea(host, board, k);
+    areas.AddPath(AreaDirectory(k));
+    areas.AddName(board.titles[k - 1]);
+  }
+  OutputFile out(dos);
+  BoardRun run;
+  run.status = RunUntilExit([&] {
+    out.CreateEmpty(kListingPath);
+    REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
+    AllFilesListing listing(out, board.settings, areas);
+    listing.Index(areas);
+    if (threads == nullptr) {
+      for (int k = 1; k <= areas.AreaCount(); ++k) {
+        WriteAreaListing(dos, listing, board.settings, areas, k);
+      }
+    } else {
+      ListAreas(dos, listing, board.settings, areas);
+    }
+    out.CloseFile();
+    dos.outputs().Commit();
+    dos.console().WriteLineEnd();
+  });
+  run.console = host.console();
+  run.listing = host.Contents(kListingPath);
+  run.open_handles = host.OpenHandles();
+  return run;
+}
+
 }  // namespace
 
 std::string CheckListing(std::string_view bytes) {
   try {
     const Board board = Decode(bytes);
-    FakeHost host;
-    host.SetTerminal(board.terminal);
-    host.AddDirectory("/out");
-    Dos dos(host, {});
     AreaTable areas;
-    areas.Prepare();
-    for (std::size_t k = 1; k <= board.lists.size(); ++k) {
-      MakeArea(host, board, k);
-      areas.AddPath(AreaDirectory(k));
-      areas.AddName(board.titles[k - 1]);
-    }
-
-    OutputFile out(dos);
-    const int status = RunUntilExit([&] {
-      out.CreateEmpty(kListingPath);
-      REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
-      AllFilesListing listing(out, board.settings, areas);
-      listing.Index(areas);
-      for (int k = 1; k <= areas.AreaCount(); ++k) {
-        WriteAreaListing(dos, listing, board.settings, areas, k);
-      }
-      out.CloseFile();
-      dos.outputs().Commit();
-      dos.console().WriteLineEnd();
-    });
-    REQUIRE(status == kReturned,
-            "the run ended with status " + std::to_string(status) + ": " + Show(host.console()));
-    REQUIRE(host.OpenHandles() == 0, "a file is left open");
+    const BoardRun run = RunBoard(board, nullptr, areas);
+    REQUIRE(run.status == kReturned,
+            "the run ended with status " + std::to_string(run.status) + ": " + Show(run.console));
+    REQUIRE(run.open_handles == 0, "a file is left open");
     // A terminal's console is checked for nothing but getting through.
-    const std::string console = board.terminal ? std::string() : host.console();
+    const std::string console = board.terminal ? std::string() : run.console;
     RequirePlainConsole(console);
 
-    const std::string listing = host.Contents(kListingPath);
-    Rows rows(listing);
+    // The scan's helper threads give the same bytes, on the console too.
+    AreaTable threaded_areas;
+    const BoardRun threaded = RunBoard(board, "3", threaded_areas);
+    REQUIRE(threaded.status == run.status && threaded.listing == run.listing &&
+                (board.terminal || threaded.console == run.console),
+            "with helper threads the run differs: " + Show(threaded.console));
+    REQUIRE(threaded.open_handles == 0, "with helper threads a file is left open");
+
+    // The board once more, for the check's own reading of lists and directories.
+    FakeHost host;
+    host.AddDirectory("/out");
+    for (std::size_t k = 1; k <= board.lists.size(); ++k) MakeArea(host, board, k);
+    Rows rows(run.listing);
     if (board.settings.BuildAreaIndex) ExpectIndex(rows, board.settings, areas);
     Dos again(host, {});
     for (int k = 1; k <= areas.AreaCount(); ++k) {
