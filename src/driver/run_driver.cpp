@@ -161,7 +161,7 @@ void RunOrbilex(Dos& dos) {
   if (new_files && !listed.NoneListed()) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
-  further.Close();
+  further.Close(!listed.NoneListed());
   dos.CheckBreak();
   if (listed.NoneListed()) {
     // Every list failed to open (a drive not mapped, say): the earlier listing is worth more.
