@@ -31,6 +31,7 @@ constexpr std::string_view kStyle =
     ".time{white-space:pre-wrap}\n"
     "p.totals{margin:.8em 0 0;padding:.2em .6em;border:1px solid;text-align:center}\n"
     "p.board{max-width:80em;margin:0 0 2em}\n"
+    "p.unread{margin:0;padding:.3em .6em}\n"
     "footer{margin-top:2em}\n";
 
 void AppendColourRule(std::string& html, std::string_view selector, std::string_view sgr) {
@@ -109,11 +110,18 @@ void HtmlListing::Index(const AreaTable& areas) {
 
 void HtmlListing::BeginArea(const AreaModel& area) {
   EndBanner();
-  if (!area.Listed()) return;  // as in the listing: no trace of it
   html_.append("<section id=\"area-");
   html_.append(std::to_string(area.number));
   html_.append("\">\n<h2>");
   html_.append(Shown(area.slot->AreaName));
+  if (!area.Listed()) {
+    // No entries and no totals, as in the listing; but the index's link lands on the area's
+    // title and says why it is empty.
+    html_.append(
+        "</h2>\n<p class=\"unread\">This area's list could not be read.</p>\n</section>\n");
+    Write();
+    return;
+  }
   html_.append("</h2>\n<table>\n<thead><tr><th scope=\"col\" class=\"name\">");
   html_.append(Shown(settings_.StrForFile));
   html_.append("</th><th scope=\"col\" class=\"size\">BYTES</th><th scope=\"col\">");

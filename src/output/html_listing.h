@@ -16,7 +16,9 @@ namespace orbilex {
 // Content-Security-Policy that forbids scripts, every text of lists, configuration and banner
 // escaped. It shows what the listing shows: banner, index, each area's table of entries with
 // their continuation lines and download times, area totals and footer, in the listing's
-// colours when COLORS is on.
+// colours when COLORS is on. An area whose list could not be opened has no entries, as in the
+// listing, but keeps its section (its title and a line saying so), so that every link of the
+// index lands somewhere.
 class HtmlListing final : public ListingSink {
  public:
   HtmlListing(TextOut& out, const Settings& settings) : out_(out), settings_(settings) {}

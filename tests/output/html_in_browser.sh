@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Loads each fixture board's HTML page in headless chromium and checks the DOM it builds: every
 # file that the board's JSON document lists is shown, and the page holds no script, frame,
-# object, image or other element that loads or runs anything, and no link leaving the page.
+# object, image or other element that loads or runs anything, no link leaving the page, and no
+# link within it that lands nowhere.
 #
 #   html_in_browser.sh JSON_CHECK BOARDS_DIR
 set -u
@@ -37,6 +38,10 @@ while IFS= read -r page; do
     grep -oiE '\b(src|href|action|data|srcset|formaction)="[^"]*"' "$work/dom.html" | grep -vE '^href="#area-[0-9]+"$' | head -5
     failed=1
   fi
+  # Every link within the page lands on an element that is there.
+  while IFS= read -r target; do
+    grep -qF " id=\"$target\"" "$work/dom.html" || { echo "FAIL: $page links to #$target, which is not there"; failed=1; }
+  done < <(grep -oiE '\bhref="#[^"]*"' "$work/dom.html" | sed -E 's/^href="#(.*)"$/\1/I' | sort -u)
   if [ -n "$json" ]; then
     "$json_check" "$json" >"$work/names" || { echo "FAIL: $json"; failed=1; continue; }
     while IFS= read -r name; do
