@@ -79,7 +79,7 @@ HostError ScoutHost::ListDirectory(const std::string& path, std::vector<DirEntry
   listed_ = path;
   regular_.clear();
   for (const DirEntry& entry : entries) {
-    if (entry.kind == EntryKind::kRegular && !entry.size) regular_.emplace(entry.name, true);
+    if (entry.kind == EntryKind::kRegular && !entry.size) regular_.insert(entry.name);
   }
   return error;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/forwarding_host.h"
@@ -78,7 +79,7 @@ class ScoutHost final : public ForwardingHost {
  private:
   StatAhead& ahead_;
   std::string listed_;  // the directory last listed, and the names of its regular files
-  std::unordered_map<std::string, bool> regular_;
+  std::unordered_set<std::string> regular_;
 };
 
 }  // namespace orbilex
