@@ -161,6 +161,12 @@ OutputFile::~OutputFile() {
   if (state_ != State::kClosed) Abandon();
 }
 
+void OutputFile::MakeBuffer() {
+  if (buffer_) return;
+  buffer_ = std::make_unique_for_overwrite<char[]>(kWriteBufferSize);
+  capacity_ = kWriteBufferSize;
+}
+
 void OutputFile::CreateEmpty(std::string_view name) {
   if (state_ != State::kClosed) Abandon();
   name_ = std::string(name);
@@ -177,7 +183,7 @@ void OutputFile::CreateEmpty(std::string_view name) {
     dos_.FatalStop(status, "cannot create", name_);
   }
   state_ = State::kCreated;
-  buffer_.resize(kWriteBufferSize);
+  MakeBuffer();
   used_ = 0;
   tail_.clear();
   flushed_ = 0;
@@ -197,7 +203,7 @@ void OutputFile::CreateScratch(const OutputFile& beside) {
                    name_);
   }
   state_ = State::kAppending;
-  buffer_.resize(kWriteBufferSize);
+  MakeBuffer();
   used_ = 0;
   tail_.clear();
   flushed_ = 0;
@@ -216,11 +222,11 @@ void OutputFile::AppendTo(OutputFile& out) {
   }
   for (;;) {
     std::size_t got = 0;
-    if (dos_.host().Read(handle_, buffer_.data(), buffer_.size(), got) != HostError::kNone) {
+    if (dos_.host().Read(handle_, buffer_.get(), capacity_, got) != HostError::kNone) {
       dos_.FatalStop(dos::kReadFault, "read failed", name_);
     }
     if (got == 0) break;
-    out.WriteBytes(std::string_view(buffer_.data(), got));
+    out.WriteBytes(std::string_view(buffer_.get(), got));
   }
   Abandon();
 }
@@ -242,7 +248,7 @@ int OutputFile::BeginAppending(std::string_view name) {
 }
 
 void OutputFile::CutAtEndOfFileMark() {
-  const std::string window = tail_ + std::string(buffer_.data(), used_);
+  const std::string window = tail_ + std::string(buffer_.get(), used_);
   const std::size_t from = window.size() > kEndOfFileWindow ? window.size() - kEndOfFileWindow : 0;
   const std::size_t mark = window.find(kCtrlZ, from);
   if (mark == std::string::npos) return;
@@ -273,7 +279,7 @@ void OutputFile::Require(bool allowed) {
 
 void OutputFile::Flush() {
   if (used_ == 0) return;
-  std::string_view bytes(buffer_.data(), used_);
+  std::string_view bytes(buffer_.get(), used_);
   if (encoding_ == OutputEncoding::kUtf8FromCp437) {
     encoded_.clear();
     AppendUtf8FromCp437(bytes, encoded_);
@@ -286,7 +292,7 @@ void OutputFile::Flush() {
   flushed_out_ += bytes.size();
   if (state_ == State::kCreated) {
     // Only the banner is written before appending starts; keep its end for the 0x1A rule.
-    tail_.append(buffer_.data(), used_);
+    tail_.append(buffer_.get(), used_);
     if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
   }
   used_ = 0;
@@ -295,11 +301,11 @@ void OutputFile::Flush() {
 void OutputFile::WriteBytes(std::string_view bytes) {
   Require(state_ != State::kClosed);
   while (!bytes.empty()) {
-    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
-    std::memcpy(buffer_.data() + used_, bytes.data(), n);
+    const std::size_t n = std::min(bytes.size(), capacity_ - used_);
+    std::memcpy(buffer_.get() + used_, bytes.data(), n);
     used_ += n;
     bytes.remove_prefix(n);
-    if (used_ == buffer_.size()) Flush();
+    if (used_ == capacity_) Flush();
   }
 }
 
@@ -307,14 +313,14 @@ void OutputFile::WriteBytes(std::string_view bytes) {
 void OutputFile::WriteText(std::string_view text) {
   Require(state_ == State::kAppending);
   if (text.empty()) return;  // an empty text may have no storage: memcpy must not see it
-  if (text.size() >= buffer_.size() - used_) return WriteBytes(text);
-  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  if (text.size() >= capacity_ - used_) return WriteBytes(text);
+  std::memcpy(buffer_.get() + used_, text.data(), text.size());
   used_ += text.size();
 }
 
 void OutputFile::WriteChar(char c) {
   Require(state_ == State::kAppending);
-  if (used_ + 1 >= buffer_.size()) return WriteBytes(std::string_view(&c, 1));
+  if (used_ + 1 >= capacity_) return WriteBytes(std::string_view(&c, 1));
   buffer_[used_++] = c;
 }
 

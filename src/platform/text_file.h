@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,7 @@ class OutputFile {
   void Require(bool allowed);
   void Flush();
   void CutAtEndOfFileMark();
+  void MakeBuffer();
 
   Dos& dos_;
   OutputEncoding encoding_;
@@ -119,7 +121,10 @@ class OutputFile {
   std::string name_;
   std::string target_path_;
   std::string temp_path_;
-  std::vector<char> buffer_;  // of its full size from the start; used_ bytes are filled
+  // Made once, of its full size, and not cleared: only the pages written to are touched. used_
+  // bytes are filled.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   std::string tail_;               // the last bytes already flushed, up to 128, as written
   std::uint64_t flushed_ = 0;      // bytes flushed, as written
