@@ -20,7 +20,9 @@ std::string CheckAreaImport(std::string_view bytes);
 std::string CheckTomlImport(std::string_view bytes);
 
 // The input's first bytes give the settings, area titles and directory contents; the rest holds
-// up to three file lists, separated by 0x1E. The listing written is taken apart row by row.
+// up to three file lists, separated by 0x1E. The listing written is taken apart row by row; the
+// JSON document, the HTML page and the new-files listing (every file new, and none) that the same
+// scan feeds are held to what the listing shows.
 std::string CheckListing(std::string_view bytes);
 
 }  // namespace orbilex::fuzz

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "listing/allfiles_listing.h"
 #include "listing/area_listing.h"
 #include "listing/entry_layout.h"
+#include "listing/new_files_listing.h"
+#include "output/html_listing.h"
+#include "output/json_listing.h"
+#include "output/text_out.h"
+#include "output_checks.h"
 #include "parallel/list_areas.h"
 #include "platform/dir_index.h"
 #include "support/fake_run.h"
@@ -23,6 +29,12 @@ using testing::kReturned;
 using testing::RunUntilExit;
 
 constexpr const char* kListingPath = "/out/ALLFILES.BBS";
+constexpr const char* kHtmlPath = "/out/ALLFILES.HTM";
+constexpr const char* kJsonPath = "/out/ALLFILES.JSN";
+constexpr const char* kAllNewPath = "/out/ALLNEW.BBS";    // a new-files listing: every file new
+constexpr const char* kNoneNewPath = "/out/NONENEW.BBS";  // and one where none is
+constexpr const char* kAllNewExpected = "/out/ALLNEW.EXP";
+constexpr const char* kNoneNewExpected = "/out/NONENEW.EXP";
 constexpr std::size_t kNameField = 12;
 constexpr std::size_t kMaxAreas = 3;
 constexpr char kListSeparator = '\x1e';
@@ -32,7 +44,8 @@ constexpr char kListSeparator = '\x1e';
 // two bytes of COLBEGINCOMMENT (the high byte 0 keeps it in 0..255, else the full 16 bits);
 // a byte for the host (its low 3 bits: the share of named files that are absent, in eighths;
 // the next 4: how many characters a "*" stands for in the stored names; the top bit: the
-// console is a terminal, with colours and the spinner); a byte mixed into the file sizes; then
+// console is a terminal, with colours and the spinner); a byte mixed into the file sizes and
+// modification times (its low bit also turns SHOWBYTESBOARD on, for the listings' ends); then
 // 15 texts, each ended by LF (the six colours, SBSTRING1 to 3, INDEXTITLE, STRFORFILE,
 // STRFORDESC, three area titles); then the lists, split at 0x1E.
 struct Board {
@@ -86,6 +99,7 @@ Board Decode(std::string_view in) {
   board.star_length = (directories >> 3) & 15u;
   board.terminal = (directories & 128u) != 0;
   board.size_salt = TakeByte(in);
+  s.ShowBytesBoard = (board.size_salt & 1) != 0;
 
   s.FileNameColor = TakeText(in);
   s.FileSizeColor = TakeText(in);
@@ -210,6 +224,9 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
       continue;
     }
     host.AddSizedFile(directory + "/" + name, SizeFor(name, board.size_salt));
+    // Up to about 127 years after 1970: the JSON document writes them out.
+    host.SetModified(directory + "/" + name,
+                     static_cast<std::int64_t>(Hash(name, board.size_salt) % 4'000'000'000));
   }
 }
 
@@ -430,9 +447,9 @@ void ExpectTotals(Rows& rows, const Settings& s, std::int64_t files, std::uint64
 }
 
 // Reads area k's list again, on its own, and takes the rows its files must have given; console
-// is the redirected transcript, or empty when there is none to check.
-void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const AreaTable& areas,
-                int k, const std::string& console) {
+// is the redirected transcript, or empty when there is none to check. Gives what it found.
+AreaCounts ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board,
+                      const AreaTable& areas, int k, const std::string& console) {
   const Settings& s = board.settings;
   const std::size_t column = static_cast<std::size_t>(std::clamp<int>(s.ColBeginComment, 0, 79));
   const std::string list_path = EffectiveListPath(areas, k).str();
@@ -443,7 +460,7 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
                 console.find("Searching in " + list_path + "  \nError : File not found -> " +
                              list_path + "\n") != std::string::npos,
             "no error line for the missing list");
-    return;
+    return {};
   }
   ExpectHeader(rows, s, areas, k);
   const std::string_view directory = areas.Slot(k).AreaPath;
@@ -453,6 +470,7 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
   std::uint64_t pending_size = 0;
   std::int64_t files = 0;
   std::uint64_t bytes = 0;
+  std::int64_t continuations = 0;
   while (!list.AtEndOfFile()) {
     const std::string line = ExpandTabs(list.ReadLine());
     const bool continuation = IsContinuation(line);
@@ -461,7 +479,10 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
       time_pending = false;
     }
     if (continuation) {
-      if (last_found) ExpectContinuation(rows, s, AfterField(line), column);
+      if (last_found) {
+        ExpectContinuation(rows, s, AfterField(line), column);
+        ++continuations;
+      }
       continue;
     }
     const auto look_up = [&](std::string_view lookup) {
@@ -496,14 +517,92 @@ void ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board, const 
       console.empty() || console.find("Searching in " + list_path + "  = " + std::to_string(files) +
                                       " files found !\n") != std::string::npos,
       "the console's count is not " + std::to_string(files));
+  return {.listed = true, .files = files, .bytes = bytes, .continuations = continuations};
 }
 
-// What one run of the board left: its status, console and listing.
+// What one run of the board left: its status, console and listing; without threads also the
+// further outputs that the same scan fed.
 struct BoardRun {
   int status = kReturned;
   std::string console;
   std::string listing;
   std::size_t open_handles = 0;
+  std::string html;
+  std::string json;
+  std::string all_new;  // the new-files listing with every file new, and what it must be
+  std::string all_new_expected;
+  std::string none_new;  // and with none new
+  std::string none_new_expected;
+};
+
+// The further outputs of a run: the HTML page and the JSON document, and two new-files listings,
+// one whose run starts before every file was made and one long after the last.
+struct FurtherOutputs {
+  FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas)
+      : all_new_settings(WithNewFName(settings, kAllNewPath)),
+        none_new_settings(WithNewFName(settings, kNoneNewPath)),
+        html_file(dos),
+        json_file(dos),
+        html_text(html_file),
+        json_text(json_file),
+        html(html_text, settings),
+        json(json_text, all_new_settings),
+        all_new(dos, all_new_settings, areas),
+        none_new(dos, none_new_settings, areas) {
+    for (ListingSink* sink :
+         {static_cast<ListingSink*>(&html), static_cast<ListingSink*>(&json),
+          static_cast<ListingSink*>(&all_new), static_cast<ListingSink*>(&none_new),
+          static_cast<ListingSink*>(&log)}) {
+      sinks.Add(*sink);
+    }
+  }
+
+  static Settings WithNewFName(const Settings& settings, const char* path) {
+    Settings s = settings;
+    s.NewFName = path;
+    return s;
+  }
+
+  void BeginRun(const RunInfo& run) {
+    for (auto [file, path] : {std::pair{&html_file, kHtmlPath}, std::pair{&json_file, kJsonPath}}) {
+      file->CreateEmpty(path);
+      REQUIRE(file->BeginAppending(path) == 0, std::string(path) + " cannot be opened");
+    }
+    html.BeginRun(run);
+    json.BeginRun(run);
+    all_new.BeginRun(run);
+    RunInfo late = run;
+    late.started = std::int64_t{1} << 40;  // some 34,000 years on
+    none_new.BeginRun(late);
+  }
+
+  void EndRun(Dos& dos, const RunInfo& run) {
+    sinks.EndRun();
+    html_file.CloseFile();
+    json_file.CloseFile();
+    for (auto [with_files, path] :
+         {std::pair{true, kAllNewExpected}, std::pair{false, kNoneNewExpected}}) {
+      OutputFile& expected = *expected_files.emplace_back(std::make_unique<OutputFile>(dos));
+      expected.CreateEmpty(path);
+      REQUIRE(expected.BeginAppending(path) == 0, std::string(path) + " cannot be opened");
+      WriteSelection(log, with_files, expected, all_new_settings, run);
+      expected.CloseFile();
+    }
+  }
+
+  Settings all_new_settings;
+  Settings none_new_settings;
+  OutputFile html_file;
+  OutputFile json_file;
+  FileTextOut html_text;
+  FileTextOut json_text;
+  HtmlListing html;
+  JsonListing json;
+  NewFilesListing all_new;
+  NewFilesListing none_new;
+  EventLog log;
+  ListingSinks sinks;  // every one of them but the run's start
+  std::vector<std::unique_ptr<OutputFile>> expected_files;
 };
 
 // Runs every area of the board on a fresh host; with threads, through the helpers of the scan.
@@ -522,16 +621,27 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
   }
   OutputFile out(dos);
   BoardRun run;
+  // The run starts at 0, before every file of the board was made.
+  const RunInfo info{.generator = "orbilex", .version = "1", .footer = "The end", .started = 0};
   run.status = RunUntilExit([&] {
     out.CreateEmpty(kListingPath);
     REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
     AllFilesListing listing(out, board.settings, areas);
-    listing.Index(areas);
+    std::optional<FurtherOutputs> further;  // its files stay registered until the commit
     if (threads == nullptr) {
+      // The listing is fed its events but the run's start and end: it ends after its last area.
+      further.emplace(dos, board.settings, areas);
+      ListingSinks sinks;
+      sinks.Add(listing);
+      sinks.Add(further->sinks);
+      further->BeginRun(info);
+      sinks.Index(areas);
       for (int k = 1; k <= areas.AreaCount(); ++k) {
-        WriteAreaListing(dos, listing, board.settings, areas, k);
+        WriteAreaListing(dos, sinks, board.settings, areas, k);
       }
+      further->EndRun(dos, info);
     } else {
+      listing.Index(areas);
       ListAreas(dos, listing, board.settings, areas);
     }
     out.CloseFile();
@@ -541,6 +651,14 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
   run.console = host.console();
   run.listing = host.Contents(kListingPath);
   run.open_handles = host.OpenHandles();
+  if (threads == nullptr && run.status == kReturned) {
+    run.html = host.Contents(kHtmlPath);
+    run.json = host.Contents(kJsonPath);
+    run.all_new = host.Contents(kAllNewPath);
+    run.all_new_expected = host.Contents(kAllNewExpected);
+    run.none_new = host.Contents(kNoneNewPath);
+    run.none_new_expected = host.Contents(kNoneNewExpected);
+  }
   return run;
 }
 
@@ -573,10 +691,22 @@ std::string CheckListing(std::string_view bytes) {
     Rows rows(run.listing);
     if (board.settings.BuildAreaIndex) ExpectIndex(rows, board.settings, areas);
     Dos again(host, {});
+    std::vector<AreaCounts> counts;
     for (int k = 1; k <= areas.AreaCount(); ++k) {
-      ExpectArea(rows, again, host, board, areas, k, console);
+      counts.push_back(ExpectArea(rows, again, host, board, areas, k, console));
     }
     REQUIRE(rows.AtEnd(), "the listing holds rows after the last area block");
+
+    // The outputs that the same scan fed.
+    CheckJsonDocument(run.json, counts);
+    CheckHtmlPage(run.html, board.settings, counts);
+    REQUIRE(run.all_new == run.all_new_expected,
+            "with every file new the new-files listing is not the listing of the areas that list "
+            "a file: " +
+                Show(run.all_new));
+    REQUIRE(run.none_new == run.none_new_expected,
+            "with no file new the new-files listing holds more than its index frame and its end: " +
+                Show(run.none_new));
   } catch (const CheckFailed& failed) {
     return failed.what;
   } catch (const FakeExit& exit) {
