@@ -7,18 +7,8 @@
 #   after_commit.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
 
-command -v strace > /dev/null || { echo "SKIP: strace is not installed"; exit 77; }
-strace -o /dev/null true 2> /dev/null || { echo "SKIP: tracing is not permitted here"; exit 77; }
+need_strace
 renames=rename,renameat,renameat2
-
-board() {
-  new_board
-  mkdir AREA
-  printf 'ONE.ZIP     The one file\r\n' > AREA/FILES.BBS
-  printf '12345' > AREA/ONE.ZIP
-  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
-  put_earlier_listing
-}
 
 expect_new_listing() {
   grep -q 'ONE.ZIP' ALLFILES.BBS || fail "$1: the new listing is not in place"
@@ -27,7 +17,7 @@ expect_new_listing() {
 
 for signal in TERM INT HUP; do
   name="SIG$signal right after the rename"
-  board
+  one_file_board
   strace -f -o "$WORK/trace" -e trace=$renames -e inject=$renames:signal=$signal \
     "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
   expect_status "$name" $? 0
@@ -40,11 +30,11 @@ done
 # writes are counted in the thread that renames, as strace counts them for its injection (a
 # sanitizer's helper threads write too).
 name="console failing right after the rename"
-board
+one_file_board
 strace -f -o "$WORK/trace" -e trace=write,$renames "$ORBILEX" > console.txt 2> /dev/null < /dev/null
 renamer=$(grep -E '^[0-9]+ +rename' "$WORK/trace" | head -1 | cut -d' ' -f1)
 writes=$(sed -n "1,/rename/p" "$WORK/trace" | grep -cE "^$renamer +write\(")
-board
+one_file_board
 strace -f -o /dev/null -e trace=write -e inject=write:error=EIO:when=$((writes + 1))+ \
   "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
 expect_status "$name" $? 0

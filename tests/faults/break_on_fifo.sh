@@ -8,33 +8,6 @@
 #   break_on_fifo.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
 
-# Waits until the run has created its temporary listing (it then goes straight to the FIFO).
-wait_for_temp_file() {
-  local i
-  for i in $(seq 1 200); do
-    [ -n "$(find . -name '.orbilex-*' | head -1)" ] && return 0
-    kill -0 "$1" 2> /dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
-
-# Waits up to 20 s for the run to end; sets status to its exit status, or kills it ("hung").
-wait_for_end() {
-  local i
-  for i in $(seq 1 400); do
-    if ! kill -0 "$1" 2> /dev/null; then
-      wait "$1"
-      status=$?
-      return
-    fi
-    sleep 0.05
-  done
-  kill -9 "$1" 2> /dev/null
-  wait "$1" 2> /dev/null
-  status=hung
-}
-
 for signal in INT TERM HUP; do
   for blocked in open read; do
     name="SIG$signal while blocked in $blocked"

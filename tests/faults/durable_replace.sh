@@ -6,16 +6,10 @@
 #   durable_replace.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
 
-command -v strace > /dev/null || { echo "SKIP: strace is not installed"; exit 77; }
-strace -o /dev/null true 2> /dev/null || { echo "SKIP: tracing is not permitted here"; exit 77; }
+need_strace
 
 name="durable replace"
-new_board
-mkdir AREA
-printf 'ONE.ZIP     The one file\r\n' > AREA/FILES.BBS
-printf '12345' > AREA/ONE.ZIP
-printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
-put_earlier_listing
+one_file_board
 strace -f -y -o "$WORK/trace" -e trace=write,fsync,fdatasync,close,rename,renameat,renameat2 \
   "$ORBILEX" > console.txt 2> stderr.txt < /dev/null
 expect_status "$name" $? 0

@@ -45,6 +45,49 @@ expect_quiet_stderr() {
   return 0
 }
 
+# A board of one area that lists its one file, and an earlier listing beside it.
+one_file_board() {
+  new_board
+  mkdir AREA
+  printf 'ONE.ZIP     The one file\r\n' > AREA/FILES.BBS
+  printf '12345' > AREA/ONE.ZIP
+  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
+  put_earlier_listing
+}
+
+# Waits until the run has created its temporary listing (it then goes straight to the FIFO).
+wait_for_temp_file() {
+  local i
+  for i in $(seq 1 200); do
+    [ -n "$(find . -name '.orbilex-*' | head -1)" ] && return 0
+    kill -0 "$1" 2> /dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 20 s for the run to end; sets status to its exit status, or kills it ("hung").
+wait_for_end() {
+  local i
+  for i in $(seq 1 400); do
+    if ! kill -0 "$1" 2> /dev/null; then
+      wait "$1"
+      status=$?
+      return
+    fi
+    sleep 0.05
+  done
+  kill -9 "$1" 2> /dev/null
+  wait "$1" 2> /dev/null
+  status=hung
+}
+
+# The strace tests skip where strace is missing or tracing is not permitted.
+need_strace() {
+  command -v strace > /dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+  strace -o /dev/null true 2> /dev/null || { echo "SKIP: tracing is not permitted here"; exit 77; }
+}
+
 # Put before the binary: the break signals at their defaults. A background job of a script starts
 # with SIGINT ignored, and a run keeps a signal ignored that it was started with.
 BREAKABLE=(env --default-signal=INT,TERM,HUP)
