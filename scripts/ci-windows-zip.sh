@@ -16,18 +16,9 @@ fail() {
   exit 1
 }
 
+source scripts/lib.sh
 bash scripts/install-deps.sh
-packages=(g++-mingw-w64-x86-64 wine64 wine groff-base unzip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+ensure_packages g++-mingw-w64-x86-64 wine64 wine groff-base unzip
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orbilex-zip.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -65,14 +56,8 @@ grep -q '^ORBILEX(1)' "$top/orbilex.txt" || fail "orbilex.txt is not the rendere
 unzip -l "$zip" | tail -1
 
 echo "== demo board under Wine, from the unpacked folder"
-export WINEPREFIX=$root/build/windows/wine WINEDEBUG=-all LC_ALL=C.UTF-8
-mkdir -p "$WINEPREFIX"
-wine=$(command -v wine || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-if "$wineserver" -p 2>/dev/null; then
-  trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
-fi
-"$wine" wineboot >/dev/null 2>&1
+start_wine "$root/build/windows/wine"
+trap "$wine_stop"'; rm -rf "$work"' EXIT
 board_on_wine="Z:${top//\//\\}\\board"
 for config in ORBILEX.CFG COLOR.CFG; do
   # Wine itself now and then fails as a process exits: a failed run is tried again, three times

@@ -9,31 +9,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs/page.png}")
 
+source "$root/scripts/lib.sh"
+
 bash "$root/scripts/install-deps.sh"
 browser=$(command -v chromium || command -v chromium-browser)
-orbilex=${ORBILEX:-}
-if [ -z "$orbilex" ]; then
-  log=$(mktemp)
-  if ! (cd "$root" && cmake --preset release && cmake --build --preset release --target orbilex) \
-    >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-  fi
-  rm -f "$log"
-  orbilex=$root/build/release/orbilex
-fi
+release_orbilex
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orbilex-page.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cp -a "$root/examples/board/." "$work/"
+copy_demo_board page
 printf 'HTMLFNAME ALLFILES.HTM\r\n' >>"$work/COLOR.CFG"
-status=0
-(cd "$work" && ORBILEX_DRIVE_C="$work" "$orbilex" COLOR.CFG >console.log) || status=$?
-if [ "$status" -ne 0 ] || [ ! -s "$work/ALLFILES.HTM" ]; then
-  cat "$work/console.log"
-  echo "render-html: orbilex ended with status $status and no page" >&2
-  exit 1
-fi
+run_demo_board render-html ALLFILES.HTM page
 mkdir -p "$(dirname "$out")"
 "$browser" --headless --no-sandbox --disable-gpu --hide-scrollbars --user-data-dir="$work/profile" \
   --window-size=900,1180 --screenshot="$out" "file://$work/ALLFILES.HTM" >/dev/null 2>&1

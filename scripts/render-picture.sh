@@ -8,6 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs/listing.png}")
+source "$root/scripts/lib.sh"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -15,29 +16,11 @@ if ! command -v ansilove >/dev/null; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq ansilove >/dev/null
 fi
-orbilex=${ORBILEX:-}
-if [ -z "$orbilex" ]; then
-  bash "$root/scripts/install-deps.sh"
-  log=$(mktemp)
-  if ! (cd "$root" && cmake --preset release && cmake --build --preset release --target orbilex) \
-    >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-  fi
-  rm -f "$log"
-  orbilex=$root/build/release/orbilex
-fi
+[ -n "${ORBILEX:-}" ] || bash "$root/scripts/install-deps.sh"
+release_orbilex
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orbilex-picture.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cp -a "$root/examples/board/." "$work/"
-status=0
-(cd "$work" && ORBILEX_DRIVE_C="$work" "$orbilex" COLOR.CFG >console.log) || status=$?
-if [ "$status" -ne 0 ] || [ ! -s "$work/ALLFILES.BBS" ]; then
-  cat "$work/console.log"
-  echo "render-picture: orbilex ended with status $status and no listing" >&2
-  exit 1
-fi
+copy_demo_board picture
+run_demo_board render-picture ALLFILES.BBS listing
 # -b 9: the ninth pixel column of the VGA text mode, which joins the box-drawing frames.
 mkdir -p "$(dirname "$out")"
 ansilove -q -t ans -c 80 -b 9 -o "$out" "$work/ALLFILES.BBS"
