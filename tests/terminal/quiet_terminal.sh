@@ -4,27 +4,13 @@
 # lines alone, without colours, spinner or cleared screen; the check shows its report lines.
 #
 #   quiet_terminal.sh ORBILEX_BINARY
-source "$(dirname "$0")/../faults/lib.sh"
-
-command -v tmux > /dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-cases=0
-tmux_() { tmux -L "orbilex-quiet-$$-$cases" "$@"; }
-trap 'tmux_ kill-server 2> /dev/null; rm -rf "$WORK"' EXIT
-export TERM=${TERM:-xterm}
-[ "$TERM" = dumb ] && export TERM=xterm
+source "$(dirname "$0")/lib.sh"
 
 # Runs the binary with the words given in a fresh pane; the pane's text (with its escape
 # sequences) goes to $WORK/pane, the text alone to $WORK/text.
 run_in_pane() {
-  local i
-  tmux_ kill-server 2> /dev/null
-  cases=$((cases + 1))
-  tmux_ new-session -d -x 120 -y 50 -c "$PWD" \
-    "bash -c 'printf \"BEFORE\\n\"; \"$ORBILEX\" $*; printf \"AFTER %s\\n\" \$?; sleep 60'"
-  for i in $(seq 1 200); do
-    tmux_ capture-pane -p | grep -q 'AFTER' && break
-    sleep 0.05
-  done
+  new_pane "bash -c 'printf \"BEFORE\\n\"; \"$ORBILEX\" $*; printf \"AFTER %s\\n\" \$?; sleep 60'"
+  wait_for_pane AFTER
   tmux_ capture-pane -p -e -J -S - > "$WORK/pane"
   tmux_ capture-pane -p -J -S - | sed -e '/^$/d' > "$WORK/text"
 }

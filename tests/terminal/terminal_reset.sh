@@ -5,15 +5,7 @@
 # terminal's plain attributes, not in the run's last colour.
 #
 #   terminal_reset.sh ORBILEX_BINARY
-source "$(dirname "$0")/../faults/lib.sh"
-
-command -v tmux > /dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
-# Each case has a tmux server of its own, ended with it.
-cases=0
-tmux_() { tmux -L "orbilex-test-$$-$cases" "$@"; }
-trap 'tmux_ kill-server 2> /dev/null; rm -rf "$WORK"' EXIT
-export TERM=${TERM:-xterm}
-[ "$TERM" = dumb ] && export TERM=xterm
+source "$(dirname "$0")/lib.sh"
 
 # The attributes in force where the text AFTER begins in a pane capture with its escape
 # sequences: empty when they are the plain ones.
@@ -42,25 +34,16 @@ attributes_before_after() {
 # Runs the binary in a fresh tmux pane of the current board; $1 names the case, $2 the expected
 # status, $3 "break" to press Ctrl+C once the run waits on its list.
 run_case() {
-  local name=$1 expected=$2 how=${3:-} i
-  tmux_ kill-server 2> /dev/null
-  cases=$((cases + 1))
+  local name=$1 expected=$2 how=${3:-}
   # The shell's INT trap keeps the shell alive past Ctrl+C without the run inheriting an ignored
   # signal.
-  tmux_ new-session -d -x 120 -y 50 -c "$PWD" \
-    "bash -c 'trap \"\" QUIT; trap \"true\" INT; \"$ORBILEX\"; printf \"AFTER %s\\n\" \$?; sleep 60'"
+  new_pane "bash -c 'trap \"\" QUIT; trap \"true\" INT; \"$ORBILEX\"; printf \"AFTER %s\\n\" \$?; sleep 60'"
   if [ "$how" = break ]; then
-    for i in $(seq 1 100); do
-      tmux_ capture-pane -p | grep -q 'Searching in' && break
-      sleep 0.05
-    done
+    wait_for_pane 'Searching in' 100
     sleep 0.3
     tmux_ send-keys C-c
   fi
-  for i in $(seq 1 200); do
-    tmux_ capture-pane -p | grep -q 'AFTER' && break
-    sleep 0.05
-  done
+  wait_for_pane AFTER
   tmux_ capture-pane -p -e -J -S - > "$WORK/pane"
   local status
   status=$(grep -ao 'AFTER [0-9]*' "$WORK/pane" | cut -d' ' -f2)
