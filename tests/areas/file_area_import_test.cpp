@@ -1,7 +1,6 @@
 // The 3.x blocks of the area control file, FileArea ... End inside divisions, over the fake host.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,31 +11,13 @@ namespace orbilex {
 namespace {
 
 using testing::Board;
+using Row = testing::TaggedRow;
 using testing::Crlf;
 using testing::kReturned;
 using testing::Lf;
 using testing::MissingArgumentLines;
 using testing::Processing;
-
-struct Row {
-  std::string tag, title, path, list;
-  bool no_new = false;
-  friend bool operator==(const Row&, const Row&) = default;
-  friend std::ostream& operator<<(std::ostream& os, const Row& r) {
-    return os << "{" << r.tag << " | " << r.title << " | " << r.path << " | " << r.list << " | "
-              << (r.no_new ? "NoNew" : "-") << "}";
-  }
-};
-
-std::vector<Row> Kept(const Board& board) {
-  std::vector<Row> rows;
-  for (int k = 1; k <= board.areas.AreaCount(); ++k) {
-    const Area& a = board.areas.Slot(k);
-    rows.push_back(
-        {a.AreaTag.str(), a.AreaName.str(), a.AreaPath.str(), a.ListPath.str(), a.NoNew});
-  }
-  return rows;
-}
+using testing::TaggedRows;
 
 // Every kind of line a 3.x file holds, a 2.x block among them.
 const std::initializer_list<std::string_view> kBoardLines = {
@@ -140,7 +121,7 @@ TEST(FileAreaImportTest, ReadsDivisionsTypesAndBothKindsOfBlock) {
       Board board;
       board.settings.ExcludeDrive = c.drives;
       EXPECT_EQ(board.Import(crlf ? Crlf(kBoardLines) : Lf(kBoardLines), c.tags, c.acs), kReturned);
-      EXPECT_EQ(Kept(board), c.kept);
+      EXPECT_EQ(TaggedRows(board), c.kept);
       EXPECT_EQ(board.areas.NextAreaName, board.areas.NextAreaPath);
       EXPECT_EQ(board.console(), Processing());
       EXPECT_EQ(board.system.host.OpenHandles(), 0u);

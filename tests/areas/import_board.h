@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,5 +71,27 @@ struct Board {
   Settings settings;
   AreaTable areas;
 };
+
+// What the table keeps of an area that an area source read: its tag, title, directory, list and
+// NoNew mark.
+struct TaggedRow {
+  std::string tag, title, path, list;
+  bool no_new = false;
+  friend bool operator==(const TaggedRow&, const TaggedRow&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const TaggedRow& r) {
+    return os << "{" << r.tag << " | " << r.title << " | " << r.path << " | " << r.list << " | "
+              << (r.no_new ? "NoNew" : "-") << "}";
+  }
+};
+
+inline std::vector<TaggedRow> TaggedRows(const Board& board) {
+  std::vector<TaggedRow> rows;
+  for (int k = 1; k <= board.areas.AreaCount(); ++k) {
+    const Area& a = board.areas.Slot(k);
+    rows.push_back(
+        {a.AreaTag.str(), a.AreaName.str(), a.AreaPath.str(), a.ListPath.str(), a.NoNew});
+  }
+  return rows;
+}
 
 }  // namespace orbilex::testing

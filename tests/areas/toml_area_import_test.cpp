@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,28 +13,10 @@ namespace orbilex {
 namespace {
 
 using testing::Board;
+using Row = testing::TaggedRow;
 using testing::kReturned;
 using testing::Processing;
-
-struct Row {
-  std::string tag, title, path, list;
-  bool no_new = false;
-  friend bool operator==(const Row&, const Row&) = default;
-  friend std::ostream& operator<<(std::ostream& os, const Row& r) {
-    return os << "{" << r.tag << " | " << r.title << " | " << r.path << " | " << r.list << " | "
-              << (r.no_new ? "NoNew" : "-") << "}";
-  }
-};
-
-std::vector<Row> Kept(const Board& board) {
-  std::vector<Row> rows;
-  for (int k = 1; k <= board.areas.AreaCount(); ++k) {
-    const Area& a = board.areas.Slot(k);
-    rows.push_back(
-        {a.AreaTag.str(), a.AreaName.str(), a.AreaPath.str(), a.ListPath.str(), a.NoNew});
-  }
-  return rows;
-}
+using testing::TaggedRows;
 
 std::string RealFile(const char* name) {
   std::ifstream real(std::string(ORBILEX_REALDATA_DIR "/maximusng/") + name, std::ios::binary);
@@ -91,7 +72,7 @@ TEST(TomlAreaImportTest, TheRealBoardWithItsSysPath) {
     TomlBoard board;
     if (c.maximus != nullptr) board.system.host.AddFile(kMaximusHostPath, c.maximus);
     EXPECT_EQ(board.ImportToml(RealFile("areas.toml"), "", c.acs), kReturned);
-    EXPECT_EQ(Kept(board), c.kept);
+    EXPECT_EQ(TaggedRows(board), c.kept);
     EXPECT_EQ(board.console(), Processing(kAreasPath));
     EXPECT_EQ(board.system.host.OpenHandles(), 0u);
   }
@@ -170,7 +151,7 @@ download = "long"
     board.settings.ExcludeDrive = c.drives;
     board.system.host.AddFile(kMaximusHostPath, "sys_path = 'C:\\BBS'\n");
     EXPECT_EQ(board.ImportToml(areas, c.tags, c.acs), kReturned);
-    EXPECT_EQ(Kept(board), c.kept);
+    EXPECT_EQ(TaggedRows(board), c.kept);
     EXPECT_EQ(board.console(), Processing(kAreasPath));
   }
 }
@@ -196,7 +177,7 @@ TEST(TomlAreaImportTest, Utf8TitlesBecomeCodePage437AndPathsHostNames) {
         {"cjk", "", "/files/\xE4\xB8\xAD", ""},
         {"nul", "", "/files/ab", ""},
     };
-    EXPECT_EQ(Kept(board), expected);
+    EXPECT_EQ(TaggedRows(board), expected);
     EXPECT_EQ(board.console(), Processing(kAreasPath));
   }
   {
@@ -208,7 +189,7 @@ TEST(TomlAreaImportTest, Utf8TitlesBecomeCodePage437AndPathsHostNames) {
         {"m\x81sik", "M\x84rchen ? ? end", "/files/m\x81sik", ""},
         {"nul", "", "/files/ab", ""},
     };
-    EXPECT_EQ(Kept(board), expected);
+    EXPECT_EQ(TaggedRows(board), expected);
     EXPECT_EQ(board.console(),
               Processing(kAreasPath) +
                   "Warning : area cjk skipped, this system cannot name its path -> /files/?\n");
