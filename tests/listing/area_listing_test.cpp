@@ -7,6 +7,7 @@
 
 #include "listing/allfiles_listing.h"
 #include "support/fake_run.h"
+#include "support/recording_sink.h"
 
 namespace orbilex {
 namespace {
@@ -15,32 +16,23 @@ using testing::FakeSystem;
 using testing::ListingUnderTest;
 
 // Every event an output gets, one text each.
-class RecordingSink final : public ListingSink {
+class RecordingSink final : public testing::RecordingSinkBase {
  public:
-  void BeginRun(const RunInfo& run) override { Add("run " + std::string(run.generator)); }
-  void Banner(std::string_view bytes) override { Add("banner " + std::string(bytes)); }
-  void Index(const AreaTable& areas) override { Add("index " + std::to_string(areas.AreaCount())); }
+  void BeginRun(const RunInfo& run) override { Record("run " + std::string(run.generator)); }
+  void Banner(std::string_view bytes) override { Record("banner " + std::string(bytes)); }
+  void Index(const AreaTable& areas) override {
+    Record("index " + std::to_string(areas.AreaCount()));
+  }
   void BeginArea(const AreaModel& area) override {
-    Add("area " + std::to_string(area.number) + " " + std::string(area.slot->AreaName) + " " +
-        area.list_path.str() + " error " + std::to_string(area.open_error));
+    Record("area " + std::to_string(area.number) + " " + std::string(area.slot->AreaName) + " " +
+           area.list_path.str() + " error " + std::to_string(area.open_error));
   }
-  void Entry(const ListedFile& file) override {
-    Add("entry " + std::string(file.name) + " " + std::to_string(file.size) + " [" +
-        std::string(file.description) + "]" + (file.free_download ? " free" : ""));
-  }
-  void Continuation(std::string_view description) override {
-    Add("more [" + std::string(description) + "]");
-  }
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override {
-    Add("end " + std::to_string(area.number) + " " + std::to_string(totals.files) + " " +
-        std::to_string(totals.bytes));
-  }
-  void EndRun() override { Add("end of run"); }
+  void EndRun() override { Record("end of run"); }
 
   std::vector<std::string> events;
 
  private:
-  void Add(std::string event) { events.push_back(std::move(event)); }
+  void Record(std::string event) override { events.push_back(std::move(event)); }
 };
 
 class AreaListingTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "parallel/prepared_scan.h"
 #include "platform/forwarding_host.h"
 #include "support/fake_run.h"
+#include "support/recording_sink.h"
 
 namespace orbilex {
 namespace {
@@ -20,32 +21,21 @@ using testing::kReturned;
 using testing::RunUntilExit;
 
 // Every event an output gets, one text each.
-class RecordingSink final : public ListingSink {
+class RecordingSink final : public testing::RecordingSinkBase {
  public:
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
   void BeginArea(const AreaModel& area) override {
-    Add("area " + std::to_string(area.number) + " " + area.list_path.str() + " error " +
-        std::to_string(area.open_error));
-  }
-  void Entry(const ListedFile& file) override {
-    Add("entry " + std::string(file.name) + " " + std::to_string(file.size) + " [" +
-        std::string(file.description) + "]" + (file.free_download ? " free" : ""));
-  }
-  void Continuation(std::string_view description) override {
-    Add("more [" + std::string(description) + "]");
-  }
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override {
-    Add("end " + std::to_string(area.number) + " " + std::to_string(totals.files) + " " +
-        std::to_string(totals.bytes));
+    Record("area " + std::to_string(area.number) + " " + area.list_path.str() + " error " +
+           std::to_string(area.open_error));
   }
   void EndRun() override {}
 
   std::string events;
 
  private:
-  void Add(const std::string& event) { events += event + "\n"; }
+  void Record(std::string event) override { events += event + "\n"; }
 };
 
 // What a run showed: its exit status (kReturned when it went on), console and output events.
