@@ -7,17 +7,6 @@
 #include "platform/text_file.h"
 
 namespace orbilex {
-namespace {
-
-std::string DirectoryOf(const std::string& host_path) {
-  const auto slash = host_path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return host_path.substr(0, slash);
-}
-
-}  // namespace
-
 void OutputCommit::Register(OutputFile& output) {
   if (std::find(outputs_.begin(), outputs_.end(), &output) == outputs_.end()) {
     outputs_.push_back(&output);
@@ -56,7 +45,7 @@ void OutputCommit::Commit() {
       continue;
     }
     committed_ = true;
-    std::string directory = DirectoryOf(output.target_path());
+    std::string directory = output.TargetDirectory();
     if (std::find(directories.begin(), directories.end(), directory) == directories.end()) {
       directories.push_back(std::move(directory));
     }

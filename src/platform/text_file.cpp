@@ -167,6 +167,24 @@ void OutputFile::MakeBuffer() {
   capacity_ = kWriteBufferSize;
 }
 
+std::string OutputFile::TargetDirectory() const { return ParentOf(target_path_); }
+
+int OutputFile::CreateTempIn(const std::string& directory) {
+  const HostError error = dos_.host().CreateTemp(directory, handle_, temp_path_);
+  const int status = error == HostError::kNone ? 0 : DosCodeForOpen(error);
+  // The directory was found, so a file that cannot be made there is no missing file.
+  return status == dos::kFileNotFound ? dos::kPathNotFound : status;
+}
+
+void OutputFile::StartWriting(State state) {
+  state_ = state;
+  MakeBuffer();
+  used_ = 0;
+  tail_.clear();
+  flushed_ = 0;
+  flushed_out_ = 0;
+}
+
 void OutputFile::CreateEmpty(std::string_view name) {
   if (state_ != State::kClosed) Abandon();
   name_ = std::string(name);
@@ -174,20 +192,12 @@ void OutputFile::CreateEmpty(std::string_view name) {
   if (status == 0) {
     // A listing that is a symbolic link stays one: its target is what gets replaced.
     target_path_ = dos_.host().FinalPath(target_path_);
-    const HostError error = dos_.host().CreateTemp(ParentOf(target_path_), handle_, temp_path_);
-    status = error == HostError::kNone ? 0 : DosCodeForOpen(error);
-    // The parent directory was found, so a file that cannot be made there is no missing file.
-    if (status == dos::kFileNotFound) status = dos::kPathNotFound;
+    status = CreateTempIn(TargetDirectory());
   }
   if (status != 0) {
     dos_.FatalStop(status, "cannot create", name_);
   }
-  state_ = State::kCreated;
-  MakeBuffer();
-  used_ = 0;
-  tail_.clear();
-  flushed_ = 0;
-  flushed_out_ = 0;
+  StartWriting(State::kCreated);
   dos_.outputs().Register(*this);
 }
 
@@ -195,18 +205,10 @@ void OutputFile::CreateScratch(const OutputFile& beside) {
   if (state_ != State::kClosed) Abandon();
   name_ = beside.name_;  // failures name the output the sysop knows
   target_path_.clear();
-  const HostError error =
-      dos_.host().CreateTemp(ParentOf(beside.target_path_), handle_, temp_path_);
-  if (error != HostError::kNone) {
-    const int status = DosCodeForOpen(error);
-    dos_.FatalStop(status == dos::kFileNotFound ? dos::kPathNotFound : status, "cannot create",
-                   name_);
+  if (const int status = CreateTempIn(beside.TargetDirectory()); status != 0) {
+    dos_.FatalStop(status, "cannot create", name_);
   }
-  state_ = State::kAppending;
-  MakeBuffer();
-  used_ = 0;
-  tail_.clear();
-  flushed_ = 0;
+  StartWriting(State::kAppending);
   dos_.outputs().RegisterScratch(*this);
 }
 

@@ -101,8 +101,8 @@ class OutputFile {
   // Renames the temporary file over the target; false, with the temporary file removed, when
   // that fails.
   bool PutInPlace();
-  // Where the file goes: the host path of its name, a symbolic link followed to its target.
-  const std::string& target_path() const { return target_path_; }
+  // The host directory the file goes into (its name's, a symbolic link followed to its target).
+  std::string TargetDirectory() const;
 
   const std::string& name() const { return name_; }
   OutputEncoding encoding() const { return encoding_; }
@@ -113,6 +113,10 @@ class OutputFile {
   void Flush();
   void CutAtEndOfFileMark();
   void MakeBuffer();
+  // Creates the temporary file in directory: 0, or the DOS code of the failure.
+  int CreateTempIn(const std::string& directory);
+  // Begins the writing of a fresh file in state.
+  void StartWriting(State state);
 
   Dos& dos_;
   OutputEncoding encoding_;
