@@ -7,8 +7,8 @@
 namespace orbilex {
 
 void ControlFileAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
-  LegacyAreaReader legacy(dos_, exclusions_);
-  FileAreaReader file_areas(dos_, exclusions_);
+  LegacyAreaReader legacy(hook_, path_, exclusions_);
+  FileAreaReader file_areas(hook_, path_, exclusions_);
   while (!file.AtEndOfFile()) {
     const Text line = file.ReadLine();
     if (!legacy.Read(line, file, filler)) file_areas.Read(line, file, filler);

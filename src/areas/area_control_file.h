@@ -4,17 +4,18 @@
 
 namespace orbilex {
 
-class Dos;
-
-// The board's area control file: its 2.x and 3.x blocks in file order, in one file if need be.
+// The board's area control file at path: its 2.x and 3.x blocks in file order, in one file if
+// need be. A keyword without its argument is told to hook.
 class ControlFileAreas final : public AreaSource {
  public:
-  ControlFileAreas(Dos& dos, const AreaExclusions& exclusions)
-      : dos_(dos), exclusions_(exclusions) {}
+  ControlFileAreas(MissingArgumentHook& hook, std::string_view path,
+                   const AreaExclusions& exclusions)
+      : hook_(hook), path_(path), exclusions_(exclusions) {}
   void ReadAreas(InputFile& file, AreaFiller& filler) override;
 
  private:
-  Dos& dos_;
+  MissingArgumentHook& hook_;
+  std::string_view path_;
   const AreaExclusions& exclusions_;
 };
 

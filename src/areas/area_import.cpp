@@ -3,6 +3,7 @@
 #include "areas/area_control_file.h"
 #include "areas/area_source.h"
 #include "areas/area_source_toml.h"
+#include "config/tokenizer.h"
 #include "platform/dos.h"
 #include "platform/dos_error.h"
 
@@ -10,7 +11,7 @@ namespace orbilex {
 
 void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
                        std::string_view ctl_path, std::string_view ctl_exclude,
-                       std::string_view ctl_exclude_acs) {
+                       std::string_view ctl_exclude_acs, ImportObserver* observer) {
   Console& console = dos.console();
   console.WriteLineEnd();
   console.WriteText("Processing ");
@@ -24,11 +25,14 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
   }
 
   const AreaExclusions exclusions{ctl_exclude, settings.ExcludeDrive, ctl_exclude_acs};
-  AreaFiller filler(console, areas);
+  AreaFiller filler(console, areas, observer);
   if (IsTomlAreasFile(ctl_path)) {
     TomlAreas(dos, ctl_path, exclusions).ReadAreas(file, filler);
   } else {
-    ControlFileAreas(dos, exclusions).ReadAreas(file, filler);
+    StopAtMissingArgument stop(dos);
+    MissingArgumentHook* hook = observer;
+    if (hook == nullptr) hook = &stop;
+    ControlFileAreas(*hook, ctl_path, exclusions).ReadAreas(file, filler);
   }
 
   if (const int status = file.CloseFile(); status != 0) {

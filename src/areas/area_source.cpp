@@ -37,7 +37,8 @@ bool AcsExcluded(std::string_view excluded, std::string_view acs) {
 
 }  // namespace
 
-Area* AreaFiller::Begin() {
+Area* AreaFiller::Begin(int line) {
+  line_ = line;
   if (slot_ > kAreaCapacity) return nullptr;
   Area& area = areas_.Slot(slot_);
   area.AreaName = "";
@@ -50,6 +51,7 @@ Area* AreaFiller::Begin() {
 
 void AreaFiller::Keep() {
   if (slot_ <= kAreaCapacity) {
+    if (observer_ != nullptr) observer_->AreaImported(slot_, line_);
     ++slot_;
   } else if (!warned_) {
     console_.WriteText(kCapacityWarning);
@@ -84,7 +86,7 @@ bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
                        const AreaRecord& record) {
   if (IsLeftOut(exclusions, record)) return;
-  if (Area* area = filler.Begin()) {
+  if (Area* area = filler.Begin(record.line)) {
     area->AreaName = record.title;
     area->AreaPath = record.directory;
     area->ListPath = record.list;

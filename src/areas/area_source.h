@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "areas/area_table.h"
+#include "config/tokenizer.h"
 #include "text/bounded.h"
 
 namespace orbilex {
@@ -18,15 +19,24 @@ struct AreaExclusions {
   std::string_view acs;     // CTLEXCLUDEACS: words
 };
 
+// What the check learns from an import besides the table: each keyword without its argument
+// (the run's import stops there instead) and the line where each kept area began.
+class ImportObserver : public MissingArgumentHook {
+ public:
+  // Slot k holds the area whose block began on line (from 1) of the control file.
+  virtual void AreaImported(int k, int line) = 0;
+};
+
 // The table as an import fills it: slot after slot from 1, whichever reader an area comes from,
 // so the capacity counts every kind of area alike.
 class AreaFiller {
  public:
-  AreaFiller(Console& console, AreaTable& areas) : console_(console), areas_(areas) {}
+  AreaFiller(Console& console, AreaTable& areas, ImportObserver* observer = nullptr)
+      : console_(console), areas_(areas), observer_(observer) {}
 
   // The slot the next area fills, its fields emptied (ListName stays); none once the table is
-  // full, when an area is still read through but stores nothing.
-  Area* Begin();
+  // full, when an area is still read through but stores nothing. line: where its block began.
+  Area* Begin(int line);
   // Counts the begun area as kept; the first one past the capacity shows the warning.
   void Keep();
   // Both counters to the slot after the last area kept.
@@ -35,7 +45,9 @@ class AreaFiller {
  private:
   Console& console_;
   AreaTable& areas_;
+  ImportObserver* observer_;
   int slot_ = 1;
+  int line_ = 0;
   bool warned_ = false;
 };
 
@@ -48,6 +60,7 @@ struct AreaRecord {
   std::string acs;
   bool hidden = false;
   bool no_new = false;
+  int line = 0;  // where its block began in the file
 };
 
 // A Type word (an entry of `types`): Hidden, and NoNew or CD, matter here; the rest do not.

@@ -1,9 +1,10 @@
 #include "areas/area_source_ctl2.h"
 
+#include <optional>
 #include <string>
 
 #include "config/tokenizer.h"
-#include "platform/dos.h"
+#include "platform/text_file.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -27,8 +28,17 @@ ControlLine ControlLineOf(std::string_view raw) {
 bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) {
   ControlLine line = ControlLineOf(raw);
   if (line.keyword != "AREA") return false;
-  const Text tag = Trim(ParseArgument(dos_, line.text));
-  Area* area = filler.Begin();
+  // The argument of the line just read; none, with the hook told, when it has none.
+  const auto argument = [&]() {
+    std::optional<Text> text = TakeArgument(line.text);
+    if (!text) hook_.MissingArgument(path_, file.LinesRead(), line.keyword);
+    return text;
+  };
+  // An Area line without its tag begins no area: the block's lines are read as lines outside one.
+  const std::optional<Text> area_tag = argument();
+  if (!area_tag) return true;
+  const Text tag = Trim(*area_tag);
+  Area* area = filler.Begin(file.LinesRead());
   if (area != nullptr) area->AreaTag = tag;
   bool excluded = exclusions_.tags.find(" " + tag.str() + " ") != std::string_view::npos;
 
@@ -36,18 +46,19 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
   // DOWNLOAD line still reads the line after it, which is dropped unexamined.
   while (line.keyword != "END" && !excluded) {
     if (line.keyword == "FILEINFO") {
-      const Text title = ParseArgument(dos_, line.text);
-      if (area != nullptr) area->AreaName = title;
+      const std::optional<Text> title = argument();
+      if (title && area != nullptr) area->AreaName = *title;
     } else if (line.keyword == "DOWNLOAD") {
-      const Text directory = ParseArgument(dos_, line.text);
-      if (exclusions_.drives.find(LeftStr(directory, 2)) != std::string_view::npos) {
-        excluded = true;
-      } else if (area != nullptr) {
-        area->AreaPath = directory;
+      if (const std::optional<Text> directory = argument()) {
+        if (exclusions_.drives.find(LeftStr(*directory, 2)) != std::string_view::npos) {
+          excluded = true;
+        } else if (area != nullptr) {
+          area->AreaPath = *directory;
+        }
       }
     } else if (line.keyword == "FILELIST") {
-      const Text list = ParseArgument(dos_, line.text);
-      if (area != nullptr) area->ListPath = list;
+      const std::optional<Text> list = argument();
+      if (list && area != nullptr) area->ListPath = *list;
     }
     // The end of the file also ends an area left without its END line.
     if (file.AtEndOfFile()) break;

@@ -1,7 +1,6 @@
 #include "areas/area_source_ctl3.h"
 
-#include "config/tokenizer.h"
-#include "platform/dos.h"
+#include "platform/text_file.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -13,12 +12,6 @@ std::string WithoutControlCharacters(std::string_view s) {
     if (static_cast<unsigned char>(c) >= 0x20) kept.push_back(c);
   }
   return kept;
-}
-
-// The argument, or the missing-argument stop naming the keyword as written, in capitals.
-const std::string& Required(Dos& dos, const FileAreaLine& line) {
-  if (line.argument.empty()) MissingArgument(dos, UpperStr(line.keyword));
-  return line.argument;
 }
 
 // The first blank-separated word of text.
@@ -47,6 +40,14 @@ FileAreaLine SplitFileAreaLine(std::string_view line) {
   return split;
 }
 
+// The hook names the keyword as written, in capitals.
+std::optional<std::string> FileAreaReader::Required(const FileAreaLine& line,
+                                                    const InputFile& file) {
+  if (!line.argument.empty()) return line.argument;
+  hook_.MissingArgument(path_, file.LinesRead(), UpperStr(line.keyword));
+  return std::nullopt;
+}
+
 bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) {
   const FileAreaLine first = SplitFileAreaLine(raw);
   const std::string keyword = UpperStr(first.keyword);
@@ -60,11 +61,16 @@ bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) 
   }
   if (keyword != "FILEAREA") return false;
 
+  // A FileArea line without its name begins no area: the block's lines are read as lines
+  // outside one.
+  const std::optional<std::string> name = Required(first, file);
+  if (!name) return true;
   AreaRecord record;
+  record.line = file.LinesRead();
   for (const std::string& division : divisions_) {
     if (!division.empty()) record.tag += division + ".";
   }
-  record.tag += Required(dos_, first);
+  record.tag += *name;
 
   // The next line whose first word is End ends the area, and so does the end of the file.
   while (!file.AtEndOfFile()) {
@@ -72,11 +78,11 @@ bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) 
     const std::string word = UpperStr(line.keyword);
     if (word == "END") break;
     if (word == "DESC" || word == "DESCRIPTION") {
-      record.title = Required(dos_, line);
+      if (auto title = Required(line, file)) record.title = *std::move(title);
     } else if (word == "DOWNLOAD") {
-      record.directory = Required(dos_, line);
+      if (auto directory = Required(line, file)) record.directory = *std::move(directory);
     } else if (word == "FILELIST") {
-      record.list = Required(dos_, line);
+      if (auto list = Required(line, file)) record.list = *std::move(list);
     } else if (word == "ACS") {
       record.acs = line.argument;
     } else if (word == "TYPE") {

@@ -179,6 +179,7 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
         !division.empty() && division_keys.count(division) ? division + "." + name : name;
 
     AreaRecord record;
+    record.line = static_cast<int>(area.source().begin.line);
     record.tag = Cp437Text(tag);
     record.title = Trim(Cp437Text(toml.String(area, "description")));
     record.acs = Cp437Text(toml.String(area, "acs"));

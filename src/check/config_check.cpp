@@ -174,8 +174,8 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
   }
 }
 
-void ConfigCheck::MissingArgument(std::string_view keyword) {
-  Report(std::string(keyword) + " has no argument: a run stops here");
+void ConfigCheck::MissingArgument(std::string_view file, int line, std::string_view keyword) {
+  report_.Finding(file, line, std::string(keyword) + " has no argument: a run stops here");
 }
 
 void ConfigCheck::AreaPastCapacity() {
@@ -184,10 +184,12 @@ void ConfigCheck::AreaPastCapacity() {
   Report("more than 100 areas: this AREAPATH line and those after it are passed by");
 }
 
+// The import fills the table from slot 1 again: the areas of AREAPATH lines are gone.
 void ConfigCheck::ImportingAreas(std::string_view ctl_path) {
   imported_ = true;
   ctl_path_ = ctl_path;
   number_ = 0;
+  area_lines_.clear();
 }
 
 void ConfigCheck::Finish(const AreaTable& areas) {
@@ -205,9 +207,8 @@ void ConfigCheck::Finish(const AreaTable& areas) {
 }
 
 AreaOrigin ConfigCheck::OriginOf(int k) const {
-  if (imported_) return {ctl_path_, 0};
   const auto it = area_lines_.find(k);
-  return {file_, it == area_lines_.end() ? 0 : it->second};
+  return {imported_ ? ctl_path_ : file_, it == area_lines_.end() ? 0 : it->second};
 }
 
 }  // namespace orbilex

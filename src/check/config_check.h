@@ -17,7 +17,7 @@ std::string_view NearestKeyword(std::string_view word);
 // Where an area was defined, for the findings about it.
 struct AreaOrigin {
   std::string file;
-  int line = 0;  // 0: no line (an imported area)
+  int line = 0;  // 0: no line
 };
 
 // Watches the configuration being read and reports what a run would pass by in silence or
@@ -30,10 +30,11 @@ class ConfigCheck final : public ReadingObserver {
 
   void Opened(std::string_view name) override { file_ = name; }
   void Line(int number, std::string_view line, bool areas_from_ctl) override;
-  void MissingArgument(std::string_view keyword) override;
+  void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
   void AreaPastCapacity() override;
   void AreaDefined(int k) override { area_lines_[k] = number_; }
   void ImportingAreas(std::string_view ctl_path) override;
+  void AreaImported(int k, int line) override { area_lines_[k] = line; }
 
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
@@ -49,7 +50,8 @@ class ConfigCheck final : public ReadingObserver {
   bool past_capacity_reported_ = false;
   bool imported_ = false;
   std::string ctl_path_;
-  std::map<int, int> area_lines_;  // area number to the line of its AREAPATH
+  // Area number to the line that made it: its AREAPATH, or where the control file began it.
+  std::map<int, int> area_lines_;
 };
 
 }  // namespace orbilex

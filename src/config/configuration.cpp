@@ -20,13 +20,16 @@ constexpr std::string_view kDefaultFileName = "ORBILEX.CFG";
 
 // What the reading keeps besides the settings and the table, until the import has run.
 struct Reading {
-  Reading(Dos& d, Settings& s, AreaTable& a, ReadingObserver* o)
-      : dos(d), settings(s), areas(a), observer(o) {}
+  Reading(Dos& d, Settings& s, AreaTable& a, ReadingObserver* o, std::string_view name)
+      : dos(d), settings(s), areas(a), observer(o), file_name(name), stop(d) {}
 
   Dos& dos;
   Settings& settings;
   AreaTable& areas;
   ReadingObserver* observer;
+  std::string_view file_name;
+  int number = 0;  // of the line being applied
+  StopAtMissingArgument stop;
   bool use_ctl_file = false;
   Text ctl_path;
   Text ctl_exclude;
@@ -35,9 +38,12 @@ struct Reading {
 
   // A run stops at a missing argument; a check is told and passes the line by.
   std::optional<Text> Argument(std::string_view line) {
-    if (observer == nullptr) return ParseArgument(dos, line);
     std::optional<Text> argument = TakeArgument(line);
-    if (!argument) observer->MissingArgument(ParseKeyword(line));
+    if (!argument) {
+      MissingArgumentHook* hook = observer;
+      if (hook == nullptr) hook = &stop;
+      hook->MissingArgument(file_name, number, ParseKeyword(line));
+    }
     return argument;
   }
 };
@@ -240,10 +246,11 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   if (observer != nullptr) observer->Opened(name);
 
   settings = Settings{};
-  Reading reading(dos, settings, areas, observer);
-  for (int number = 1; !file.AtEndOfFile(); ++number) {
+  Reading reading(dos, settings, areas, observer, name);
+  while (!file.AtEndOfFile()) {
     const Text line = file.ReadLine();
-    if (observer != nullptr) observer->Line(number, line, reading.use_ctl_file);
+    reading.number = file.LinesRead();
+    if (observer != nullptr) observer->Line(reading.number, line, reading.use_ctl_file);
     ApplyLine(reading, line);
   }
   if (const int status = file.CloseFile(); status != 0) {
@@ -254,7 +261,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   if (reading.use_ctl_file) {
     if (observer != nullptr) observer->ImportingAreas(reading.ctl_path);
     ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude,
-                      reading.ctl_exclude_acs);
+                      reading.ctl_exclude_acs, observer);
   }
 }
 

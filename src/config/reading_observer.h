@@ -2,21 +2,20 @@
 
 #include <string_view>
 
+#include "areas/area_source.h"
+
 namespace orbilex {
 
 // What the configuration check is told while the file is read exactly as a run reads it. With an
 // observer the reading writes nothing to the console and does not stop at a keyword without its
-// argument: that line is passed by.
-class ReadingObserver {
+// argument, in the configuration or in the area control file: the observer is told (its
+// MissingArgument) and that line is passed by. The import tells it where each area began.
+class ReadingObserver : public ImportObserver {
  public:
-  virtual ~ReadingObserver() = default;
-
   // The configuration file was opened under name.
   virtual void Opened(std::string_view name) = 0;
   // Line number (from 1) is applied next; areas_from_ctl: an AREAFROMCTL line came before it.
   virtual void Line(int number, std::string_view line, bool areas_from_ctl) = 0;
-  // The current line's keyword is recognised but has no argument: a run stops here.
-  virtual void MissingArgument(std::string_view keyword) = 0;
   // The current line's AREAPATH finds every slot of the table taken.
   virtual void AreaPastCapacity() = 0;
   // The current line's AREAPATH made area k.

@@ -55,4 +55,9 @@ void MissingArgument(Dos& dos, std::string_view keyword) {
   std::abort();  // EndRun does not return
 }
 
+void StopAtMissingArgument::MissingArgument(std::string_view /*file*/, int /*line*/,
+                                            std::string_view keyword) {
+  orbilex::MissingArgument(dos_, keyword);
+}
+
 }  // namespace orbilex

@@ -16,6 +16,27 @@ Text ParseKeyword(std::string_view line);
 // The missing-argument stop: two console lines naming the keyword, then the end of the run.
 [[noreturn]] void MissingArgument(Dos& dos, std::string_view keyword);
 
+// Where the readers of the configuration and of the area control file tell of a keyword without
+// its argument. The run's hook stops there; the check's records a finding, and the reader passes
+// the line by.
+class MissingArgumentHook {
+ public:
+  virtual ~MissingArgumentHook() = default;
+  // keyword (in capitals) stands without its argument on line (from 1) of file.
+  virtual void MissingArgument(std::string_view file, int line, std::string_view keyword) = 0;
+};
+
+// The run's hook: the missing-argument stop.
+class StopAtMissingArgument final : public MissingArgumentHook {
+ public:
+  explicit StopAtMissingArgument(Dos& dos) : dos_(dos) {}
+  [[noreturn]] void MissingArgument(std::string_view file, int line,
+                                    std::string_view keyword) override;
+
+ private:
+  Dos& dos_;
+};
+
 // The text after the line's first blank, trimmed, without control characters; none when nothing
 // is left.
 std::optional<Text> TakeArgument(std::string_view line);

@@ -58,6 +58,8 @@ int InputFile::OpenForReading(std::string_view name) {
   at_physical_end_ = false;
   at_ctrl_z_ = false;
   position_ = length_ = 0;
+  lines_read_ = 0;
+  last_line_length_ = 0;
   std::string host_path;
   if (const int status = dos_.ResolvePath(name, host_path); status != 0) return status;
   FileHandle handle = -1;
@@ -112,12 +114,15 @@ std::string_view InputFile::ReadLineView() {
   // A line that lies whole in the buffer is handed out where it lies; only one that runs on past
   // the buffer's end is gathered first.
   gathered_.clear();
+  ++lines_read_;
+  last_line_length_ = 0;
   bool spans = false;
   while (Fill()) {
     const char* start = buffer_.data() + position_;
     const std::size_t available = length_ - position_;
     const auto n = static_cast<std::size_t>(FindLineStop(start, start + available) - start);
     position_ += n;
+    last_line_length_ += n;
     if (spans || n == available) {
       spans = true;
       gathered_.append(start, std::min(n, kMaxText - gathered_.size()));

@@ -31,6 +31,10 @@ class InputFile {
   Text ReadLine();
   // The same without a copy: the view holds until the next read of this file.
   std::string_view ReadLineView();
+  // The lines read since the file was opened: the number (from 1) of the line read last.
+  int LinesRead() const { return lines_read_; }
+  // The length in the file of the line read last, before it was cut to 255 characters.
+  std::size_t LastLineLength() const { return last_line_length_; }
   // Raw bytes, for copying a file unchanged; 0 at the physical end.
   std::size_t ReadBlock(char* buffer, std::size_t capacity);
   // 0, or the DOS code of the failure.
@@ -51,6 +55,8 @@ class InputFile {
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   std::string gathered_;  // a line that runs past the end of the buffer
+  int lines_read_ = 0;
+  std::size_t last_line_length_ = 0;
 };
 
 // How an output's bytes reach its file: as written, or each code page 437 byte as its

@@ -73,6 +73,40 @@ TEST(AreaCheckTest, LongNamesAreFoundAsARunFindsThem) {
             "1 area checked: 2 names listed, 2 found, 0 missing, 0 unlisted; no findings\n");
 }
 
+// A finding about an imported area names the control-file line where the area began: its Area
+// or FileArea line, or its [[area]] table.
+TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
+  struct Case {
+    const char* control_path;
+    std::string control;
+    std::string findings;
+  };
+  const Case cases[] = {
+      {"/AREA.CTL",
+       "; areas\r\nArea ONE\r\n  Download /NONE1\r\nEnd Area\r\nArea SKIPPED\r\nEnd Area\r\n"
+       "FileDivisionBegin d\r\n\r\n  FileArea two\r\n  Download /NONE2\r\n  End\r\n"
+       "FileDivisionEnd\r\nFileArea hidden\r\n Type Hidden\r\n Download /X\r\nEnd\r\n"
+       "FileArea three\r\n Download /NONE3",
+       "/AREA.CTL:2: area 1: directory /NONE1 not found\n"
+       "/AREA.CTL:5: area 2: list \\FILES.BBS not found\n"
+       "/AREA.CTL:9: area 3: directory /NONE2 not found\n"
+       "/AREA.CTL:17: area 4: directory /NONE3 not found\n"},
+      {"/areas.toml",
+       "# areas\n[[area]]\nname = 'one'\ndownload = '/NONE1'\n\n[[area]]\nname = 'hidden'\n"
+       "types = ['Hidden']\ndownload = '/X'\n\n  [[area]]\n  name = 'two'\n  download = '/NONE2'\n",
+       "/areas.toml:2: area 1: directory /NONE1 not found\n"
+       "/areas.toml:11: area 2: directory /NONE2 not found\n"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem fake({"/C.CFG"});
+    fake.host.AddFile("/C.CFG", std::string("AREAFROMCTL ") + c.control_path + "\r\n");
+    fake.host.AddFile(c.control_path, c.control);
+    const int status = RunUntilExit([&] { RunCheck(fake.dos, true); });
+    EXPECT_EQ(status, 1) << c.control_path;
+    EXPECT_EQ(fake.host.console(), c.findings) << c.control_path;
+  }
+}
+
 TEST(AreaCheckTest, NothingIsWritten) {
   FakeSystem fake({"/C.CFG"});
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME A\r\nALLFNAME /ALL.BBS\r\n");

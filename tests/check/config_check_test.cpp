@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "areas/area_table.h"
+#include "check/check_report.h"
 #include "check/run_check.h"
+#include "config/configuration.h"
+#include "config/settings.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
 namespace {
 
 using testing::FakeSystem;
+using testing::kReturned;
 using testing::RunUntilExit;
 
 TEST(NearestKeywordTest, SlipsOfTheKeyboard) {
@@ -138,14 +143,42 @@ TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
 namespace orbilex {
 namespace {
 
-// The import is the run's own: a control-file keyword without its argument still ends the check,
-// with the run's line naming it and the status of a finding.
-TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentEndsTheCheck) {
-  FakeSystem fake({"/C.CFG"});
-  fake.host.AddFile("/C.CFG", "AREAFROMCTL /AREA.CTL\r\n");
-  fake.host.AddFile("/AREA.CTL", "Area 1\r\n  FileInfo \t\r\nEnd Area\r\n");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 1);
-  EXPECT_EQ(fake.host.console(), "Parameter missing, command :FILEINFO\n");
+// A control-file keyword without its argument is a finding on its line, where a run stops; the
+// check passes the line by and reads on, so the area after it is still checked.
+TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentIsAFinding) {
+  struct Case {
+    std::string block;
+    std::string finding;  // on line 2 of the control file
+  };
+  const Case cases[] = {
+      {"Area 1\r\n  FileInfo \t\r\n  Download /A\r\nEnd Area\r\n", "FILEINFO"},
+      {"Area 1\r\n  Download \t\r\nEnd Area\r\n", "DOWNLOAD"},
+      {"Area 1\r\n  FileList \t\r\n  Download /A\r\nEnd Area\r\n", "FILELIST"},
+      {"\r\nArea \t\r\n  Download /A\r\nEnd Area\r\n", "AREA"},
+      {"FileArea a\r\n  Desc\r\n  Download /A\r\nEnd\r\n", "DESC"},
+      {"FileArea a\r\n  description ; none\r\n  Download /A\r\nEnd\r\n", "DESCRIPTION"},
+      {"FileArea a\r\n  Download\t\r\nEnd\r\n", "DOWNLOAD"},
+      {"FileArea a\r\n  FileList %\r\n  Download /A\r\nEnd\r\n", "FILELIST"},
+      {"\r\nFileArea\r\n  Download /A\r\nEnd\r\n", "FILEAREA"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem fake({"/C.CFG"});
+    fake.host.AddFile("/C.CFG", "AREAFROMCTL /AREA.CTL\r\n");
+    fake.host.AddFile("/AREA.CTL", c.block + "Area LAST\r\n  Download /B\r\nEnd Area\r\n");
+    CheckReport report(fake.dos.console(), true);
+    ConfigCheck check(report);
+    Settings settings;
+    AreaTable areas;
+    EXPECT_EQ(RunUntilExit([&] { ReadConfiguration(fake.dos, settings, areas, &check); }),
+              kReturned)
+        << c.block;
+    // Without the check's console filter the import's own progress line shows too.
+    EXPECT_EQ(fake.host.console(), "\nProcessing /AREA.CTL...\n/AREA.CTL:2: " + c.finding +
+                                       " has no argument: a run stops here\n")
+        << c.block;
+    ASSERT_GE(areas.AreaCount(), 1) << c.block;
+    EXPECT_EQ(areas.Slot(areas.AreaCount()).AreaPath, "/B") << c.block;
+  }
 }
 
 }  // namespace

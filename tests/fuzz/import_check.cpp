@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "areas/area_import.h"
+#include "areas/area_source.h"
 #include "areas/area_source_ctl3.h"
 #include "areas/area_table.h"
 #include "check_support.h"
@@ -48,6 +50,72 @@ AreaLines CountAreaLines(std::string_view bytes) {
   return count;
 }
 
+// What the check's import tells: each keyword without its argument and where each area began.
+class Recorder final : public ImportObserver {
+ public:
+  void MissingArgument(std::string_view file, int line, std::string_view keyword) override {
+    REQUIRE(file == kControlPath, "a missing argument in " + Show(file));
+    REQUIRE(line >= 1 && line >= last_line, "a missing argument on line " + std::to_string(line));
+    last_line = line;
+    if (first_missing.empty()) first_missing = keyword;
+  }
+  void AreaImported(int k, int line) override {
+    REQUIRE(k == static_cast<int>(area_lines.size()) + 1,
+            "area " + std::to_string(k) + " out of turn");
+    REQUIRE(line >= 1 && (area_lines.empty() || line > area_lines.back()),
+            "area " + std::to_string(k) + " began on line " + std::to_string(line));
+    area_lines.push_back(line);
+  }
+  std::string first_missing;
+  int last_line = 0;
+  std::vector<int> area_lines;
+};
+
+std::string Described(const AreaTable& areas) {
+  std::string d = std::to_string(areas.NextAreaName) + "/" + std::to_string(areas.NextAreaPath);
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    const Area& a = areas.Slot(k);
+    d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str() +
+         "\x1f" + a.AreaTag.str() + (a.NoNew ? "N" : "");
+  }
+  return d;
+}
+
+// The check's import of the same file: it never stops at a missing argument, and where the run
+// read to the end it fills the very table the run filled; where the run stopped, the check's
+// first missing argument is the one the run named.
+void CheckTheCheckImport(std::string_view bytes, const Exclusions& exclusions, int run_status,
+                         const std::string& run_console, const std::string& run_table) {
+  FakeSystem system;
+  system.host.AddFile(kControlPath, std::string(bytes));
+  Settings settings;
+  settings.ExcludeDrive = exclusions.drives;
+  AreaTable areas;
+  areas.Prepare();
+  for (int i = 0; i < exclusions.earlier_paths; ++i) areas.AddPath("C:\\EARLIER");
+  Recorder recorder;
+  const int status = RunUntilExit([&] {
+    ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags, exclusions.acs,
+                      &recorder);
+  });
+  REQUIRE(status == kReturned, "the check's import ended with " + std::to_string(status));
+  REQUIRE(system.host.OpenHandles() == 0, "the check's import leaves the file open");
+  const int lines = static_cast<int>(ReferenceLines(bytes).size());
+  REQUIRE(recorder.last_line <= lines, "a missing argument past the last line");
+  REQUIRE(recorder.area_lines.empty() || recorder.area_lines.back() <= lines,
+          "an area began past the last line");
+  REQUIRE(static_cast<int>(recorder.area_lines.size()) == areas.AreaCount(),
+          "not every kept area was told");
+  if (run_status == kReturned) {
+    REQUIRE(recorder.first_missing.empty(), "a missing argument where the run read on");
+    REQUIRE(Described(areas) == run_table, "the check's import filled another table");
+  } else {
+    REQUIRE(run_console.find("Parameter missing, command :" + recorder.first_missing + "\n") !=
+                std::string::npos,
+            "the run stopped at another keyword than " + Show(recorder.first_missing));
+  }
+}
+
 }  // namespace
 
 std::string CheckAreaImport(std::string_view bytes) {
@@ -76,6 +144,8 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,
             "the capacity warning is shown twice");
+    CheckTheCheckImport(bytes, exclusions, status, console,
+                        status == kReturned ? Described(areas) : std::string());
     if (status != kReturned) {
       REQUIRE(status == 1, "the import ended with status " + std::to_string(status));
       REQUIRE(console.find("Parameter missing, command :") != std::string::npos,

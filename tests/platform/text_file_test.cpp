@@ -60,6 +60,28 @@ TEST(InputFileTest, LongLinesKeepTheirFirst255Characters) {
   EXPECT_EQ(lines[2], std::string(255, 'x'));
 }
 
+// The readers name a line by its number and tell a cut line by its length in the file, also
+// when the line runs on over several reads.
+TEST(InputFileTest, LineNumbersAndLengthsBeforeTheCut) {
+  FakeSystem fake;
+  const std::string megabyte(1 << 20, 'x');
+  fake.host.AddFile("/list", "ab\r\n" + std::string(256, 'y') + "\n\n" + megabyte + "\rlast");
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  EXPECT_EQ(file.LinesRead(), 0);
+  const std::size_t lengths[] = {2, 256, 0, 1 << 20, 4};
+  for (const std::size_t length : lengths) {
+    ASSERT_FALSE(file.AtEndOfFile());
+    EXPECT_LE(file.ReadLineView().size(), 255u);
+    EXPECT_EQ(file.LastLineLength(), length);
+  }
+  EXPECT_EQ(file.LinesRead(), 5);
+  EXPECT_TRUE(file.AtEndOfFile());
+  ASSERT_EQ(file.OpenForReading("/list"), 0);  // a file opened again counts from 1
+  file.ReadLineView();
+  EXPECT_EQ(file.LinesRead(), 1);
+}
+
 TEST(InputFileTest, CrLfSplitAcrossReadsStaysOneLineEnd) {
   FakeSystem fake;
   std::string contents(64 * 1024 - 1, 'a');
