@@ -98,10 +98,15 @@ std::string_view NearestKeyword(std::string_view word) {
   return nearest;
 }
 
-void ConfigCheck::Line(int number, std::string_view line, bool areas_from_ctl) {
+void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) {
   number_ = number;
   const std::string trimmed = Trim(line);
   if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '%') return;
+  if (length > kMaxText) {
+    Report("the line has " + DecimalText(static_cast<std::int64_t>(length)) +
+           " characters: only its first " + DecimalText(static_cast<std::int64_t>(kMaxText)) +
+           " are read");
+  }
   // The first word as the tokenizer cuts it, control characters dropped; a tab in it is kept
   // apart here to tell a keyword followed by a tab.
   std::string_view first(trimmed);
@@ -130,8 +135,26 @@ void ConfigCheck::Line(int number, std::string_view line, bool areas_from_ctl) {
     Report(word + " has no argument: the line is passed by");
     return;
   }
-  if (info->kind == ArgumentKind::kArea && areas_from_ctl) return;  // passed by unread
+  if (info->kind == ArgumentKind::kArea) {
+    if (areas_from_ctl) {
+      Report(word + " is passed by: AREAFROMCTL (line " + DecimalText(ctl_line_) +
+             ") imports the areas");
+      return;
+    }
+    if (TakeArgument(line)) area_keyword_lines_.emplace_back(number_, word);
+  }
+  if (word == "AREAFROMCTL" && !areas_from_ctl && TakeArgument(line)) ControlFileNamed();
   CheckArgument(word, line);
+}
+
+void ConfigCheck::ControlFileNamed() {
+  ctl_line_ = number_;
+  for (const auto& [number, keyword] : area_keyword_lines_) {
+    report_.Finding(file_, number,
+                    keyword + " is overwritten by the areas that AREAFROMCTL (line " +
+                        DecimalText(ctl_line_) + ") imports");
+  }
+  area_keyword_lines_.clear();
 }
 
 void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "areas/area_table.h"
 #include "check/check_report.h"
@@ -21,15 +23,16 @@ struct AreaOrigin {
 };
 
 // Watches the configuration being read and reports what a run would pass by in silence or
-// stop at: unknown keywords, tabs after keywords, switches not given ON, numbers and colours that
-// are not, texts cut to their width, missing arguments, areas past the table's capacity, and
-// AREAPATH and AREANAME counts that differ.
+// stop at: lines cut to 255 characters, unknown keywords, tabs after keywords, switches not given
+// ON, numbers and colours that are not, texts cut to their width, missing arguments (also in the
+// area control file), areas past the table's capacity, AREAPATH and AREANAME counts that differ,
+// and AREAPATH and AREANAME lines that the areas of AREAFROMCTL replace.
 class ConfigCheck final : public ReadingObserver {
  public:
   explicit ConfigCheck(CheckReport& report) : report_(report) {}
 
   void Opened(std::string_view name) override { file_ = name; }
-  void Line(int number, std::string_view line, bool areas_from_ctl) override;
+  void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) override;
   void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
   void AreaPastCapacity() override;
   void AreaDefined(int k) override { area_lines_[k] = number_; }
@@ -43,12 +46,18 @@ class ConfigCheck final : public ReadingObserver {
  private:
   void Report(std::string_view text) { report_.Finding(file_, number_, text); }
   void CheckArgument(std::string_view keyword, std::string_view line);
+  // The areas come from the control file from the current line on: the AREAPATH and AREANAME
+  // lines before it are overwritten by the import.
+  void ControlFileNamed();
 
   CheckReport& report_;
   std::string file_;
   int number_ = 0;
   bool past_capacity_reported_ = false;
   bool imported_ = false;
+  int ctl_line_ = 0;  // the AREAFROMCTL line that turned the import on
+  // The AREAPATH and AREANAME lines with an argument before it: line and keyword.
+  std::vector<std::pair<int, std::string>> area_keyword_lines_;
   std::string ctl_path_;
   // Area number to the line that made it: its AREAPATH, or where the control file began it.
   std::map<int, int> area_lines_;

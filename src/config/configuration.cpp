@@ -250,7 +250,9 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   while (!file.AtEndOfFile()) {
     const Text line = file.ReadLine();
     reading.number = file.LinesRead();
-    if (observer != nullptr) observer->Line(reading.number, line, reading.use_ctl_file);
+    if (observer != nullptr) {
+      observer->Line(reading.number, line, file.LastLineLength(), reading.use_ctl_file);
+    }
     ApplyLine(reading, line);
   }
   if (const int status = file.CloseFile(); status != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "areas/area_source.h"
@@ -14,8 +15,9 @@ class ReadingObserver : public ImportObserver {
  public:
   // The configuration file was opened under name.
   virtual void Opened(std::string_view name) = 0;
-  // Line number (from 1) is applied next; areas_from_ctl: an AREAFROMCTL line came before it.
-  virtual void Line(int number, std::string_view line, bool areas_from_ctl) = 0;
+  // Line number (from 1) is applied next; length: its length in the file, before it was cut to
+  // 255 characters; areas_from_ctl: an AREAFROMCTL line came before it.
+  virtual void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) = 0;
   // The current line's AREAPATH finds every slot of the table taken.
   virtual void AreaPastCapacity() = 0;
   // The current line's AREAPATH made area k.

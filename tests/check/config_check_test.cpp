@@ -86,6 +86,8 @@ TEST(ConfigCheckTest, OneFindingPerMistake) {
        "STRFORDESC is cut to its first 57 characters (it has 60)"},
       {"STRFORFILE   A long title   ", "STRFORFILE is cut to its first 11 characters (it has 12)"},
       {"SBSTRING1 " + fifty + fifty, "SBSTRING1 is cut to its first 78 characters (it has 100)"},
+      {"COLORS ON" + std::string(291, ' '),
+       "the line has 300 characters: only its first 255 are read"},
       // What a run takes as it is meant gives no finding.
       {"COLORS on", ""},
       {"COLBEGINCOMMENT $1E", ""},
@@ -97,6 +99,7 @@ TEST(ConfigCheckTest, OneFindingPerMistake) {
       {"COLORS \tON", ""},
       {"; COLOURS ON", ""},
       {"% AREAPAHT x", ""},
+      {"; " + std::string(300, 'x'), ""},  // a comment loses nothing
       {"", ""},
       {"    ", ""},
   };
@@ -129,6 +132,31 @@ TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
             "/C.CFG:2: unknown keyword AREAPAHT (did you mean AREAPATH?)\n"
             "/C.CFG:3: AREAFROMCTL has no argument: the line is passed by\n"
             "0 areas checked: 0 names listed, 0 found, 0 missing, 0 unlisted; 3 findings\n");
+}
+
+// Once AREAFROMCTL names the control file, the import fills the table: the AREAPATH and AREANAME
+// lines before it are overwritten, those after it passed by.
+TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
+  FakeSystem fake({"/C.CFG"});
+  fake.host.AddFile("/C.CFG",
+                    "AREANAME old title\r\n"
+                    "AREAPATH /OLD\r\n"
+                    "AREAPATH \t\r\n"     // stops a run: told as such, nothing to overwrite
+                    "AREAFROMCTL \t\r\n"  // names no file
+                    "AREAFROMCTL /AREA.CTL\r\n"
+                    "AREAPATH /LATER\r\n"
+                    "AREAFROMCTL /AREA.CTL\r\n"
+                    "areaname later title\r\n");
+  fake.host.AddFile("/AREA.CTL", "Area ONE\r\n Download /A\r\nEnd Area\r\n");
+  fake.host.AddFile("/A/FILES.BBS", "");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, true); }), 1);
+  EXPECT_EQ(fake.host.console(),
+            "/C.CFG:3: AREAPATH has no argument: a run stops here\n"
+            "/C.CFG:4: AREAFROMCTL has no argument: a run stops here\n"
+            "/C.CFG:1: AREANAME is overwritten by the areas that AREAFROMCTL (line 5) imports\n"
+            "/C.CFG:2: AREAPATH is overwritten by the areas that AREAFROMCTL (line 5) imports\n"
+            "/C.CFG:6: AREAPATH is passed by: AREAFROMCTL (line 5) imports the areas\n"
+            "/C.CFG:8: AREANAME is passed by: AREAFROMCTL (line 5) imports the areas\n");
 }
 
 TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
