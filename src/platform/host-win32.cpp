@@ -105,6 +105,18 @@ HostError FromWin32(DWORD e) {
 
 HostError LastError() { return FromWin32(GetLastError()); }
 
+// A step of the commit (a sync, a rename), which no break may cut short: call is made with the
+// main thread's calls uncancellable, and made again when a cancel that was on its way as it
+// began aborted it, up to four times in all.
+template <class Call>
+HostError Uncancelled(Call call) {
+  const Uncancellable keep;
+  for (int attempt = 0;; ++attempt) {
+    if (call()) return HostError::kNone;
+    if (GetLastError() != ERROR_OPERATION_ABORTED || attempt == 3) return LastError();
+  }
+}
+
 std::uint64_t SizeOf(DWORD high, DWORD low) {
   return (static_cast<std::uint64_t>(high) << 32) | low;
 }
@@ -269,12 +281,7 @@ class Win32Host final : public Host {
   }
 
   HostError Sync(FileHandle handle) override {
-    const Uncancellable keep;
-    for (int attempt = 0;; ++attempt) {
-      if (FlushFileBuffers(Handle(handle))) return HostError::kNone;
-      // A cancel that was on its way as the flush began: once more.
-      if (GetLastError() != ERROR_OPERATION_ABORTED || attempt == 3) return LastError();
-    }
+    return Uncancelled([&] { return FlushFileBuffers(Handle(handle)); });
   }
 
   // The renames are written through (MOVEFILE_WRITE_THROUGH); a directory has nothing to sync.
@@ -303,14 +310,10 @@ class Win32Host final : public Host {
         }
       }
     }
-    const Uncancellable keep;  // a break never aborts the commit's renames
-    for (int attempt = 0;; ++attempt) {
-      if (MoveFileExW(source.c_str(), target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return HostError::kNone;
-      }
-      if (GetLastError() != ERROR_OPERATION_ABORTED || attempt == 3) return LastError();
-    }
+    return Uncancelled([&] {
+      return MoveFileExW(source.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    });
   }
 
   void Remove(const std::string& path) override { DeleteFileW(ApiPath(path).c_str()); }
