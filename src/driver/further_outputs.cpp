@@ -10,6 +10,7 @@
 #include "parallel/thread_count.h"
 #include "platform/dos.h"
 #include "platform/dos_error.h"
+#include "platform/file_place.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -55,8 +56,7 @@ FurtherOutputs::FurtherOutputs(Dos& dos, const Settings& settings, const AreaTab
 FurtherOutputs::~FurtherOutputs() = default;
 
 void FurtherOutputs::CheckDistinct() {
-  // Paths are DOS paths: names that differ in letter case alone name one file.
-  std::vector<std::string> seen;
+  std::vector<FilePlace> seen;
   for (const std::string_view name :
        {std::string_view(settings_.AllFName), std::string_view(settings_.Utf8FName),
         std::string_view(settings_.HtmlFName), std::string_view(settings_.JsonFName),
@@ -64,15 +64,15 @@ void FurtherOutputs::CheckDistinct() {
     if (name.empty()) continue;
     std::string host_path;
     if (dos_.ResolvePath(name, host_path) != 0) continue;  // creating it will tell
-    const std::string file = UpperStr(dos_.host().FinalPath(host_path));
-    for (const std::string& other : seen) {
-      if (other != file) continue;
+    FilePlace place = PlaceOf(dos_.host(), host_path);
+    for (const FilePlace& other : seen) {
+      if (!place.SameFile(other)) continue;
       Console& console = dos_.console();
       console.WriteText(Join({"Two outputs name the same file : ", name}));
       console.WriteLineEnd();
       dos_.EndRun(1);
     }
-    seen.push_back(file);
+    seen.push_back(std::move(place));
   }
 }
 

@@ -39,6 +39,9 @@ class ForwardingHost : public Host {
   }
   void Remove(const std::string& path) override { inner_.Remove(path); }
   PathInfo Stat(const std::string& path) override { return inner_.Stat(path); }
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    return inner_.Identify(path);
+  }
   bool Writable(const std::string& path) override { return inner_.Writable(path); }
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     return inner_.ListDirectory(path, entries);
@@ -46,9 +49,7 @@ class ForwardingHost : public Host {
   std::optional<std::string> Environment(const std::string& name) override {
     return inner_.Environment(name);
   }
-  std::optional<std::string> DriveRoot(char letter) override {
-    return inner_.DriveRoot(letter);
-  }
+  std::optional<std::string> DriveRoot(char letter) override { return inner_.DriveRoot(letter); }
   bool NameFromUtf8(std::string_view utf8, std::string& name) override {
     return inner_.NameFromUtf8(utf8, name);
   }

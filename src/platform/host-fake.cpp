@@ -282,6 +282,14 @@ PathInfo FakeHost::Stat(const std::string& path) {
   return {HostError::kNone, node->kind, size, node->modified};
 }
 
+std::optional<FileIdentity> FakeHost::Identify(const std::string& path) {
+  const Lock lock(mutex_);
+  if (Fault(Op::kIdentify) != HostError::kNone) return std::nullopt;
+  Node* node = nullptr;
+  if (Walk(FinalPath(path), node) != HostError::kNone) return std::nullopt;
+  return FileIdentity{0, reinterpret_cast<std::uintptr_t>(node)};
+}
+
 bool FakeHost::Writable(const std::string& path) {
   const Lock lock(mutex_);
   return read_only_.count(Normalize(path)) == 0;

@@ -37,6 +37,7 @@ class FakeHost final : public Host {
     kSyncDirectory,
     kReplace,
     kStat,
+    kIdentify,
     kListDirectory,
     kConsoleWrite,
   };
@@ -92,6 +93,7 @@ class FakeHost final : public Host {
   HostError Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
   PathInfo Stat(const std::string& path) override;
+  std::optional<FileIdentity> Identify(const std::string& path) override;
   bool Writable(const std::string& path) override;
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
   std::optional<std::string> Environment(const std::string& name) override;

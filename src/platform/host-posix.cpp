@@ -253,6 +253,13 @@ class PosixHost final : public Host {
             static_cast<std::int64_t>(st.st_mtime)};
   }
 
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
+  }
+
   bool Writable(const std::string& path) override { return access(path.c_str(), W_OK) == 0; }
 
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {

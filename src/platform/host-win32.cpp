@@ -320,6 +320,19 @@ class Win32Host final : public Host {
 
   PathInfo Stat(const std::string& path) override { return StatWide(ApiPath(path)); }
 
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    HANDLE h = CreateFileW(ApiPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (!known) return std::nullopt;
+    return FileIdentity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  }
+
   bool Writable(const std::string& path) override {
     const std::wstring wide = ApiPath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());

@@ -45,6 +45,13 @@ struct DirEntry {
   std::int64_t modified = 0;           // the last write, given with size
 };
 
+// Which file or directory a path reaches: two paths to one file give equal identities.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 using FileHandle = int;
 
 // The operating system as the program sees it. Host paths use "/" between components; the DOS
@@ -78,6 +85,8 @@ class Host {
   virtual void Remove(const std::string& path) = 0;
   // What path names, following symbolic links.
   virtual PathInfo Stat(const std::string& path) = 0;
+  // The identity of what path names, following symbolic links; empty when it names nothing.
+  virtual std::optional<FileIdentity> Identify(const std::string& path) = 0;
   // Whether the program may write to the existing file at path.
   virtual bool Writable(const std::string& path) = 0;
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;

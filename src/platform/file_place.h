@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace orbilex {
+
+// Where writing to a host path lands, as far as the host can tell before the file is made: the
+// directory it goes into and the name it takes there, and the file itself when it exists. Paths
+// that spell one place differently (".", "..", a drive mapped to the current directory, a linked
+// directory) compare equal.
+struct FilePlace {
+  std::string path;  // the final path in capitals, when nothing better is known
+  std::string name;  // the last component in capitals: DOS names ignore letter case
+  std::optional<FileIdentity> directory;
+  std::optional<FileIdentity> file;
+
+  bool SameFile(const FilePlace& other) const;
+};
+
+// The place of host_path, after its symbolic links.
+FilePlace PlaceOf(Host& host, const std::string& host_path);
+
+}  // namespace orbilex
