@@ -1,11 +1,16 @@
 #include "platform/run_clock.h"
 
-#include <limits>
 #include <string>
 
 #include "platform/host.h"
 
 namespace orbilex {
+namespace {
+
+// 9999-12-31T23:59:59Z: the last second that ISO 8601's four-digit year can show.
+constexpr std::int64_t kLastFourDigitYearSecond = 253'402'300'799;
+
+}  // namespace
 
 std::optional<std::int64_t> SourceDateEpoch(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -13,8 +18,8 @@ std::optional<std::int64_t> SourceDateEpoch(std::string_view text) {
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     const int digit = c - '0';
-    if (seconds > (std::numeric_limits<std::int64_t>::max() - digit) / 10) return std::nullopt;
     seconds = seconds * 10 + digit;
+    if (seconds > kLastFourDigitYearSecond) return std::nullopt;  // nor can it overflow
   }
   return seconds;
 }
