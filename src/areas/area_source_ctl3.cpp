@@ -6,14 +6,6 @@
 namespace orbilex {
 namespace {
 
-std::string WithoutControlCharacters(std::string_view s) {
-  std::string kept;
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x20) kept.push_back(c);
-  }
-  return kept;
-}
-
 // The first blank-separated word of text.
 std::string FirstWord(std::string_view text) {
   return std::string(text.substr(0, text.find(kBlank)));

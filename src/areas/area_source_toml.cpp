@@ -42,14 +42,6 @@ std::string Cp437Text(std::string_view utf8) {
   return text;
 }
 
-std::string WithoutControlCharacters(std::string_view s) {
-  std::string kept;
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x20) kept.push_back(c);
-  }
-  return kept;
-}
-
 bool IsAbsolute(std::string_view path) {
   if (!path.empty() && IsSeparator(path[0])) return true;
   return path.size() >= 2 && path[1] == ':' &&

@@ -21,14 +21,6 @@ const KeywordInfo* FindKeyword(std::string_view keyword) {
   return nullptr;
 }
 
-std::string WithoutControlCharacters(std::string_view s) {
-  std::string out;
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out;
-}
-
 // Edits that turn a into b: insertions, deletions, changes and swaps of neighbours. Three rows
 // of the table suffice.
 std::size_t EditDistance(std::string_view a, std::string_view b) {

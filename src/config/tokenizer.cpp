@@ -1,6 +1,5 @@
 #include "config/tokenizer.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,13 +10,6 @@ namespace orbilex {
 namespace {
 
 constexpr int kMissingArgumentStatus = 1;
-
-std::string WithoutControlCharacters(std::string s) {
-  s.erase(std::remove_if(s.begin(), s.end(),
-                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-          s.end());
-  return s;
-}
 
 }  // namespace
 

@@ -35,6 +35,14 @@ std::string UpperStr(std::string_view s) {
   return out;
 }
 
+std::string WithoutControlCharacters(std::string_view s) {
+  std::string kept;
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x20) kept.push_back(c);
+  }
+  return kept;
+}
+
 std::string Spaces(std::uint8_t count) { return std::string(count, kBlank); }
 
 std::string Center(std::string_view s, int width) {

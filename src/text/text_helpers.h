@@ -45,6 +45,10 @@ inline char UpperChar(char c) {
 }
 std::string UpperStr(std::string_view s);
 
+// s without its control bytes (those below 0x20): what the readers of configuration and area
+// files keep of a word or an argument.
+std::string WithoutControlCharacters(std::string_view s);
+
 // A text of count blanks. The count is 8-bit: a caller's -1 arrives as 255.
 std::string Spaces(std::uint8_t count);
 
