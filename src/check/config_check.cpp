@@ -47,18 +47,6 @@ bool IsSgrParameterList(std::string_view text) {
                      [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
 }
 
-// What NEWDAYS takes: decimal digits alone, of 1 to the longest window.
-bool IsNumberOfDays(std::string_view text) {
-  if (text.empty()) return false;
-  int days = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    days = days * 10 + (c - '0');
-    if (days > kMaxNewDays) return false;
-  }
-  return days >= 1 && days <= kMaxNewDays;
-}
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The text a keyword's field receives, before it is cut: what is measured against the width.
@@ -168,7 +156,7 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
       }
       return;
     case ArgumentKind::kDays:
-      if (!IsNumberOfDays(*argument)) {
+      if (!ReadNewDays(*argument)) {
         Report(name + " " + Quoted(*argument) + " is not a number of days from 1 to " +
                DecimalText(kMaxNewDays) + ": " + DecimalText(kDefaultNewDays) + " are taken");
       }

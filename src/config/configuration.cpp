@@ -294,15 +294,20 @@ std::optional<std::int16_t> ReadColumnNumber(std::string_view argument) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFU));
 }
 
-int ParseNewDays(std::string_view argument) {
-  if (argument.empty()) return kDefaultNewDays;
+std::optional<int> ReadNewDays(std::string_view argument) {
+  if (argument.empty()) return std::nullopt;
   int days = 0;
   for (const char c : argument) {
-    if (c < '0' || c > '9') return kDefaultNewDays;
+    if (c < '0' || c > '9') return std::nullopt;
     days = days * 10 + (c - '0');
-    if (days > kMaxNewDays) return kDefaultNewDays;
+    if (days > kMaxNewDays) return std::nullopt;
   }
-  return days >= 1 ? days : kDefaultNewDays;
+  if (days < 1) return std::nullopt;
+  return days;
+}
+
+int ParseNewDays(std::string_view argument) {
+  return ReadNewDays(argument).value_or(kDefaultNewDays);
 }
 
 std::int16_t ParseColumnNumber(std::string_view argument) {

@@ -47,5 +47,7 @@ std::optional<std::int16_t> ReadColumnNumber(std::string_view argument);
 
 // NEWDAYS's number: decimal digits alone, from 1 to 3650; anything else gives the default of 7.
 int ParseNewDays(std::string_view argument);
+// The same, but none for a text that is not such a number.
+std::optional<int> ReadNewDays(std::string_view argument);
 
 }  // namespace orbilex
