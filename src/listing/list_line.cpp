@@ -5,14 +5,8 @@
 #include "text/text_helpers.h"
 
 namespace orbilex {
-namespace {
-
-constexpr std::size_t kNameField = 12;  // a list line's name field is columns 1 to 12
-
-}  // namespace
-
 bool ListLine::IsContinuation() const {
-  return text_.size() >= kNameField && text_.find_first_not_of(kBlank) >= kNameField;
+  return text_.size() >= kListNameField && text_.find_first_not_of(kBlank) >= kListNameField;
 }
 
 std::string_view ListLine::FirstWord() const { return text_.substr(0, text_.find(kBlank)); }
@@ -22,7 +16,7 @@ std::string_view ListLine::DescriptionAfterWord() const {
   if (end == std::string_view::npos) return {};
   // Trim leaves one blank of a text of blanks alone. A name followed by blanks that end within
   // the name field has no description, as in the 12-column layout, where such a line had none.
-  if (text_.size() <= kNameField &&
+  if (text_.size() <= kListNameField &&
       text_.find_first_not_of(kBlank, end) == std::string_view::npos) {
     return {};
   }
@@ -30,12 +24,13 @@ std::string_view ListLine::DescriptionAfterWord() const {
 }
 
 std::string_view ListLine::NameField() const {
-  const std::string_view field = Clip(text_, kNameField);
+  const std::string_view field = Clip(text_, kListNameField);
   return field.substr(0, field.find(kBlank));
 }
 
 std::string_view ListLine::DescriptionAfterField() const {
-  return text_.size() > kNameField ? TrimView(text_.substr(kNameField)) : std::string_view();
+  return text_.size() > kListNameField ? TrimView(text_.substr(kListNameField))
+                                       : std::string_view();
 }
 
 ListLine ListLineReader::Read(std::string_view raw) {

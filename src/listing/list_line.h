@@ -44,5 +44,7 @@ class ListLineReader {
 
 // The tab stops of list lines: every 8 columns.
 inline constexpr std::size_t kListTabWidth = 8;
+// A list line's name field is columns 1 to 12.
+inline constexpr std::size_t kListNameField = 12;
 
 }  // namespace orbilex

@@ -1,12 +1,6 @@
 #include "listing/name_lookup.h"
 
 namespace orbilex {
-namespace {
-
-constexpr std::size_t kNameField = 12;
-
-}  // namespace
-
 NamedFile LookUpNameLine(Dos& dos, std::string_view directory, const ListLine& line) {
   NamedFile listed;
   const std::string_view word = line.FirstWord();
@@ -14,7 +8,7 @@ NamedFile LookUpNameLine(Dos& dos, std::string_view directory, const ListLine& l
   listed.found = dos.FindFile(directory, word);
   listed.name = word;
   listed.description = line.DescriptionAfterWord();
-  if (listed.found.status == 0 || word.size() <= kNameField) return listed;
+  if (listed.found.status == 0 || word.size() <= kListNameField) return listed;
   FoundFile by_field = dos.FindFile(directory, line.NameField());
   if (by_field.status != 0) return listed;
   listed.found = std::move(by_field);
