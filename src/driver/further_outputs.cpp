@@ -115,9 +115,11 @@ void FurtherOutputs::OpenAfterBanner() {
   }
 }
 
-void FurtherOutputs::Close(bool put_in_place) {
+void FurtherOutputs::Close() {
   for (const auto& o : outputs_) o->file.CloseFile();
-  if (!put_in_place) return;
+}
+
+void FurtherOutputs::NameOutputs() {
   Console& console = dos_.console();
   // The last area's progress line, unless a line of another output closed it.
   if (!outputs_.empty() && console.LineOpen()) console.WriteLineEnd();

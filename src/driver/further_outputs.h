@@ -32,9 +32,10 @@ class FurtherOutputs {
   // After the banner: the UTF-8 listing goes on like the listing (the 0x1A rule); a file that
   // cannot be written is reported and ends the run, as for the listing.
   void OpenAfterBanner();
-  // The files complete; one console line each when they are to be put in place (not when no
-  // area could be listed: then the console names no file that was not replaced).
-  void Close(bool put_in_place);
+  // The files complete, ready for the commit.
+  void Close();
+  // One console line each, once the commit has put them in place.
+  void NameOutputs();
 
  public:
   struct Output;

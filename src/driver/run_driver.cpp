@@ -157,11 +157,9 @@ void RunOrbilex(Dos& dos) {
   CreateListing(dos, out, further, outputs, settings, run);
   outputs.Index(areas);
   ListAreas(dos, outputs, settings, areas);
-  // When nothing could be listed no output is put in place, so none is named.
-  if (new_files && !listed.NoneListed()) NewFilesLine(console, *new_files, settings.NewFName);
   outputs.EndRun();
   out.CloseFile();
-  further.Close(!listed.NoneListed());
+  further.Close();
   dos.CheckBreak();
   if (listed.NoneListed()) {
     // Every list failed to open (a drive not mapped, say): the earlier listing is worth more.
@@ -172,7 +170,12 @@ void RunOrbilex(Dos& dos) {
     dos.EndRun(listed.LastError());
   }
   // From here on the run has succeeded: nothing after the listing's rename changes the status.
-  dos.outputs().Commit();
+  // Only then are the outputs named, so a log never names a file that a failed sync left as
+  // it was; when nothing could be listed none is put in place, and none is named.
+  dos.outputs().Commit([&] {
+    if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
+    further.NameOutputs();
+  });
 
   ClosingMessage(console);
   dos.EndRun(0);

@@ -24,7 +24,7 @@ void OutputCommit::Unregister(OutputFile& output) {
   scratch_.erase(std::remove(scratch_.begin(), scratch_.end(), &output), scratch_.end());
 }
 
-void OutputCommit::Commit() {
+void OutputCommit::Commit(const std::function<void()>& in_place) {
   DiscardScratch();
   // A failure here ends the run, and the end of the run discards every output still registered.
   for (OutputFile* output : outputs_) output->SyncToDisk();
@@ -52,6 +52,7 @@ void OutputCommit::Commit() {
   }
   for (const std::string& directory : directories) dos_.host().SyncDirectory(directory);
 
+  if (in_place) in_place();
   Console& console = dos_.console();
   for (const std::string& name : not_replaced) {
     console.WriteLineEnd();

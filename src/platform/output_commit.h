@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace orbilex {
@@ -18,7 +19,10 @@ class OutputFile;
 //      the listing, is the commit point: from its rename on the run counts as done, and nothing
 //      after it makes the exit status nonzero. A later rename that fails gets a console line
 //      naming the file, whose earlier version stays;
-//   3. the directories that received them are synced; a failure there is ignored.
+//   3. the directories that received them are synced; a failure there is ignored;
+//   4. in_place runs (the driver's lines naming the files written), then a line for each output
+//      that could not be replaced. Nothing the console shows before then names a file as
+//      written that a failed sync or write then leaves unreplaced.
 // A run that ends before Commit (EndRun, a fatal stop, a break) removes every temporary file.
 //
 // Adding an output is one more registration: create it after the listing, write it, CloseFile
@@ -43,7 +47,7 @@ class OutputCommit {
 
   // Syncs, then renames every registered output, as above. Does not return after a failed sync
   // or a failed rename of the first output.
-  void Commit();
+  void Commit(const std::function<void()>& in_place = {});
   // Removes the temporary files of every registered output; the earlier files stay.
   void Discard();
 

@@ -42,6 +42,13 @@ struct Board {
     }
     return true;
   }
+  // Whether the console names any further output as written ("HTML page -> ...").
+  bool NamesAnOutput() const {
+    for (const char* what : {"UTF-8 listing -> ", "HTML page -> ", "JSON document -> "}) {
+      if (host.console().find(what) != std::string::npos) return true;
+    }
+    return false;
+  }
   std::vector<std::string> Temporaries() const {
     std::vector<std::string> found;
     for (const std::string& name : host.Names("/out")) {
@@ -104,7 +111,7 @@ TEST(FurtherOutputsTest, TwoOutputsNamingOneFileStopTheRunBeforeAnythingIsWritte
 }
 
 // Each output's write failing is the fatal stop 101; every output keeps its earlier version and
-// no temporary file is left, whichever output failed.
+// no temporary file is left, whichever output failed; and the console names none as written.
 TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
   Board counting;
   ASSERT_EQ(counting.Run(), 0);
@@ -120,6 +127,7 @@ TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
     EXPECT_TRUE(board.EarlierOutputsStay()) << n;
     EXPECT_TRUE(board.Temporaries().empty()) << n;
     EXPECT_EQ(board.host.OpenHandles(), 0u) << n;
+    EXPECT_FALSE(board.NamesAnOutput()) << board.host.console();
   }
   for (const FakeHost::Op op : {FakeHost::Op::kCreateTemp, FakeHost::Op::kSync}) {
     for (int n = 1; n <= 4; ++n) {
@@ -128,6 +136,7 @@ TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
       EXPECT_NE(board.Run(), 0) << n;
       EXPECT_TRUE(board.EarlierOutputsStay()) << n;
       EXPECT_TRUE(board.Temporaries().empty()) << n;
+      EXPECT_FALSE(board.NamesAnOutput()) << board.host.console();
     }
   }
 }

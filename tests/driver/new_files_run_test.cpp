@@ -225,6 +225,10 @@ TEST(NewFilesRunTest, ItsOwnFailuresNameIt) {
         << run.fake.host.console();
     EXPECT_EQ(run.fake.host.Contents(kNewFiles), "earlier new files") << c.line;
     EXPECT_EQ(run.fake.host.Contents(kListing) != "earlier listing", c.listing_replaced) << c.line;
+    // Named as written only once the listing is in place.
+    EXPECT_EQ(run.fake.host.console().find("New files listing : ") != std::string::npos,
+              c.listing_replaced)
+        << run.fake.host.console();
     EXPECT_TRUE(run.Temporaries().empty()) << c.line;
     EXPECT_EQ(run.fake.host.OpenHandles(), 0u) << c.line;
   }
