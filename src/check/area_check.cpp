@@ -18,22 +18,7 @@ constexpr std::int64_t kShownPerArea = 10;
 
 std::string Count(std::int64_t n) { return DecimalText(n); }
 
-std::string AreaLabel(const Area& area, int k) {
-  std::string label = "area " + DecimalText(k);
-  if (!area.AreaName.empty()) label += " (" + area.AreaName.str() + ")";
-  return label;
-}
-
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// A DOS drive that no ORBILEX_DRIVE_<LETTER> variable or host drive maps; 0 when the path names
-// no drive or its drive is mapped.
-char UnmappedDrive(Host& host, std::string_view path) {
-  if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) return 0;
-  const char letter = UpperChar(path[0]);
-  const auto root = host.DriveRoot(letter);
-  return root && !root->empty() ? 0 : letter;
-}
 
 std::string OpenFailure(int code) {
   switch (code) {
@@ -116,6 +101,19 @@ class DirectoryFiles {
 };
 
 }  // namespace
+
+std::string AreaLabel(const Area& area, int k) {
+  std::string label = "area " + DecimalText(k);
+  if (!area.AreaName.empty()) label += " (" + area.AreaName.str() + ")";
+  return label;
+}
+
+char UnmappedDrive(Host& host, std::string_view path) {
+  if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) return 0;
+  const char letter = UpperChar(path[0]);
+  const auto root = host.DriveRoot(letter);
+  return root && !root->empty() ? 0 : letter;
+}
 
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
                      CheckReport& report) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "areas/area_table.h"
 #include "check/check_report.h"
@@ -9,6 +11,7 @@
 namespace orbilex {
 
 class Dos;
+class Host;
 
 // What one area's check counted.
 struct AreaCounts {
@@ -17,6 +20,13 @@ struct AreaCounts {
   std::int64_t missing = 0;   // of those, not found
   std::int64_t unlisted = 0;  // files in the directory that no list line names
 };
+
+// "area <k>" and its title, as the findings name the area.
+std::string AreaLabel(const Area& area, int k);
+
+// A DOS drive that no ORBILEX_DRIVE_<LETTER> variable or host drive maps; 0 when the path names
+// no drive or its drive is mapped.
+char UnmappedDrive(Host& host, std::string_view path);
 
 // Opens area k's list and indexes its directory as a run would, and reports the directory or
 // list that cannot be found, the listed names the directory lacks and the files it holds that no

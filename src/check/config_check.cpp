@@ -124,7 +124,13 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
     if (TakeArgument(line)) area_keyword_lines_.emplace_back(number_, word);
   }
   if (word == "AREAFROMCTL" && !areas_from_ctl && TakeArgument(line)) ControlFileNamed();
+  if (TakeArgument(line)) keyword_lines_[word] = number_;
   CheckArgument(word, line);
+}
+
+int ConfigCheck::LineOf(std::string_view keyword) const {
+  const auto it = keyword_lines_.find(keyword);
+  return it == keyword_lines_.end() ? 0 : it->second;
 }
 
 void ConfigCheck::ControlFileNamed() {

@@ -42,6 +42,12 @@ class ConfigCheck final : public ReadingObserver {
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
   AreaOrigin OriginOf(int k) const;
+  // The configuration file as it was opened.
+  std::string_view file() const { return file_; }
+  // The area control file the areas were imported from; empty when none was.
+  std::string_view ControlFile() const { return imported_ ? std::string_view(ctl_path_) : ""; }
+  // The last line where keyword was given its argument; 0 when none was.
+  int LineOf(std::string_view keyword) const;
 
  private:
   void Report(std::string_view text) { report_.Finding(file_, number_, text); }
@@ -61,6 +67,7 @@ class ConfigCheck final : public ReadingObserver {
   std::string ctl_path_;
   // Area number to the line that made it: its AREAPATH, or where the control file began it.
   std::map<int, int> area_lines_;
+  std::map<std::string, int, std::less<>> keyword_lines_;
 };
 
 }  // namespace orbilex

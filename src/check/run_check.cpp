@@ -8,6 +8,7 @@
 #include "check/area_check.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
+#include "check/output_check.h"
 #include "config/configuration.h"
 #include "config/settings.h"
 #include "platform/dos.h"
@@ -41,6 +42,7 @@ void RunCheck(Dos& dos, bool quiet) {
   ReadConfiguration(dos, settings, areas, &config);
   console.SetLineFilter(nullptr);
   config.Finish(areas);
+  CheckOutputs(dos, settings, areas, config, report);
 
   AreaCounts total;
   for (int k = 1; k <= areas.AreaCount(); ++k) {

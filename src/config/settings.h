@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "text/bounded.h"
 
@@ -47,5 +49,24 @@ struct Settings {
   Bounded<255> HtmlFName;
   Bounded<255> JsonFName;
 };
+
+// A file the run writes: its keyword and its path as configured.
+struct OutputPath {
+  std::string_view keyword;
+  std::string_view path;
+};
+
+// The files the run writes, in the order they are created and put in place, the listing first;
+// those not asked for are left out.
+inline std::vector<OutputPath> OutputPaths(const Settings& settings) {
+  std::vector<OutputPath> paths;
+  for (const OutputPath& output :
+       {OutputPath{"ALLFNAME", settings.AllFName}, OutputPath{"UTF8FNAME", settings.Utf8FName},
+        OutputPath{"HTMLFNAME", settings.HtmlFName}, OutputPath{"JSONFNAME", settings.JsonFName},
+        OutputPath{"NEWFNAME", settings.NewFName}}) {
+    if (!output.path.empty()) paths.push_back(output);
+  }
+  return paths;
+}
 
 }  // namespace orbilex

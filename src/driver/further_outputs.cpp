@@ -57,22 +57,17 @@ FurtherOutputs::~FurtherOutputs() = default;
 
 void FurtherOutputs::CheckDistinct() {
   std::vector<FilePlace> seen;
-  for (const std::string_view name :
-       {std::string_view(settings_.AllFName), std::string_view(settings_.Utf8FName),
-        std::string_view(settings_.HtmlFName), std::string_view(settings_.JsonFName),
-        std::string_view(settings_.NewFName)}) {
-    if (name.empty()) continue;
-    std::string host_path;
-    if (dos_.ResolvePath(name, host_path) != 0) continue;  // creating it will tell
-    FilePlace place = PlaceOf(dos_.host(), host_path);
+  for (const OutputPath& output : OutputPaths(settings_)) {
+    std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
+    if (!place) continue;  // creating it will tell
     for (const FilePlace& other : seen) {
-      if (!place.SameFile(other)) continue;
+      if (!place->SameFile(other)) continue;
       Console& console = dos_.console();
-      console.WriteText(Join({"Two outputs name the same file : ", name}));
+      console.WriteText(Join({"Two outputs name the same file : ", output.path}));
       console.WriteLineEnd();
       dos_.EndRun(1);
     }
-    seen.push_back(std::move(place));
+    seen.push_back(std::move(*place));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/file_place.h"
 
+#include "platform/dos.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -15,16 +16,23 @@ FilePlace PlaceOf(Host& host, const std::string& host_path) {
   const std::string final_path = host.FinalPath(host_path);
   place.path = UpperStr(final_path);
   const std::size_t slash = final_path.rfind('/');
-  std::string directory = ".";
-  if (slash != std::string::npos) {
-    // The root keeps its separator ("/", "C:/"), so that it stays the root.
-    const bool root = slash == 0 || final_path[slash - 1] == ':';
-    directory = final_path.substr(0, root ? slash + 1 : slash);
-  }
   place.name = UpperStr(slash == std::string::npos ? final_path : final_path.substr(slash + 1));
-  place.directory = host.Identify(directory);
+  place.directory = host.Identify(HostDirectoryOf(final_path));
   place.file = host.Identify(final_path);
   return place;
+}
+
+std::optional<FilePlace> PlaceOfDosPath(Dos& dos, std::string_view dos_path) {
+  std::string host_path;
+  if (dos.ResolvePath(dos_path, host_path) != 0) return std::nullopt;
+  return PlaceOf(dos.host(), host_path);
+}
+
+std::string HostDirectoryOf(std::string_view host_path) {
+  const std::size_t slash = host_path.rfind('/');
+  if (slash == std::string_view::npos) return ".";
+  const bool root = slash == 0 || host_path[slash - 1] == ':';
+  return std::string(host_path.substr(0, root ? slash + 1 : slash));
 }
 
 }  // namespace orbilex

@@ -1,0 +1,98 @@
+#include "check/output_check.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/area_check.h"
+#include "platform/dos.h"
+#include "platform/file_place.h"
+
+namespace orbilex {
+namespace {
+
+// What a finding names an input by, and where it lands.
+struct InputPlace {
+  std::string what;
+  FilePlace place;
+};
+
+std::vector<InputPlace> InputPlaces(Dos& dos, const Settings& settings, const AreaTable& areas,
+                                    const ConfigCheck& config) {
+  std::vector<InputPlace> inputs;
+  const auto add = [&](std::string what, std::string_view path) {
+    if (path.empty()) return;
+    if (std::optional<FilePlace> place = PlaceOfDosPath(dos, path)) {
+      inputs.push_back({std::move(what), std::move(*place)});
+    }
+  };
+  add("the configuration file " + std::string(config.file()), config.file());
+  add("the banner " + settings.BannerFile.str(), settings.BannerFile);
+  add("the area control file " + std::string(config.ControlFile()), config.ControlFile());
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    add("the list of " + AreaLabel(areas.Slot(k), k), EffectiveListPath(areas, k).str());
+  }
+  return inputs;
+}
+
+// The directory part of a DOS path as written: up to its last separator, or its drive.
+std::string DosDirectoryOf(std::string_view path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  if (separator != std::string_view::npos) {
+    return std::string(
+        path.substr(0, separator == 0 || path[separator - 1] == ':' ? separator + 1 : separator));
+  }
+  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
+  return ".";
+}
+
+// The finding's text when the output's directory cannot be found; empty when it can.
+std::string MissingDirectory(Dos& dos, std::string_view path) {
+  const std::string directory = DosDirectoryOf(path);
+  std::string host_path;
+  if (dos.ResolvePath(path, host_path) == 0) {
+    const PathInfo info = dos.host().Stat(HostDirectoryOf(host_path));
+    if (info.error == HostError::kNone && info.kind == EntryKind::kDirectory) return "";
+    if (info.error == HostError::kNone) return directory + " is not a directory";
+  }
+  std::string text = "directory " + directory + " not found";
+  if (const char drive = UnmappedDrive(dos.host(), path); drive != 0) {
+    text += std::string("; drive ") + drive + ": is not mapped (set ORBILEX_DRIVE_" + drive + ")";
+  }
+  return text;
+}
+
+}  // namespace
+
+void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
+                  const ConfigCheck& config, CheckReport& report) {
+  const std::vector<InputPlace> inputs = InputPlaces(dos, settings, areas, config);
+  std::vector<std::pair<std::string, FilePlace>> seen;  // the outputs before: keyword and path
+  for (const OutputPath& output : OutputPaths(settings)) {
+    const std::string named = std::string(output.keyword) + " " + std::string(output.path);
+    const auto finding = [&](const std::string& text) {
+      report.Finding(config.file(), config.LineOf(output.keyword), named + text);
+    };
+    if (const std::string missing = MissingDirectory(dos, output.path); !missing.empty()) {
+      finding(": " + missing + ": a run cannot create it");
+      continue;
+    }
+    std::optional<FilePlace> place = PlaceOfDosPath(dos, output.path);
+    if (!place) continue;
+    for (const auto& [other, other_place] : seen) {
+      if (place->SameFile(other_place)) {
+        finding(" names the same file as " + other + ": a run stops before it writes anything");
+        break;
+      }
+    }
+    for (const InputPlace& input : inputs) {
+      if (place->SameFile(input.place)) {
+        finding(" names " + input.what + ": a run would replace it");
+        break;
+      }
+    }
+    seen.emplace_back(named, std::move(*place));
+  }
+}
+
+}  // namespace orbilex

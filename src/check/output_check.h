@@ -1,0 +1,20 @@
+#pragma once
+
+#include "areas/area_table.h"
+#include "check/check_report.h"
+#include "check/config_check.h"
+#include "config/settings.h"
+
+namespace orbilex {
+
+class Dos;
+
+// Reports what would make a run fail or do harm at its outputs: an output whose directory cannot
+// be found (the run cannot create it), two outputs that name one file (the run stops before it
+// writes anything) and an output that names one of the run's inputs, an area's list, the
+// configuration, the banner or the area control file (the run would replace that input). Files
+// are compared as the run compares its outputs: by where they land, not by the path's spelling.
+void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
+                  const ConfigCheck& config, CheckReport& report);
+
+}  // namespace orbilex

@@ -1,0 +1,2 @@
+truncate -s 10 AREA/A.ZIP
+echo "a file" > NOTADIR
