@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "areas/area_table.h"
 #include "text/bounded.h"
+#include "text/text_helpers.h"
 
 namespace orbilex::fuzz {
 
@@ -62,6 +64,19 @@ template <std::size_t N>
 void RequireField(const Bounded<N>& field, std::string_view name) {
   REQUIRE(field.size() <= N, std::string(name) + " is longer than its field");
   REQUIRE(!HasControl(field), std::string(name) + " holds a control character: " + Show(field));
+}
+
+// An imported area that was kept is none that the exclusions leave out: its tag is not among
+// tags (" TAG1 TAG2 ", in capitals), nor its drive among drives.
+inline void RequireNotExcluded(const Area& area, std::string_view tags, std::string_view drives) {
+  if (!area.AreaTag.empty()) {
+    REQUIRE(tags.find(" " + UpperStr(area.AreaTag) + " ") == std::string_view::npos,
+            "an area with an excluded tag was kept: " + Show(area.AreaTag));
+  }
+  if (!area.AreaPath.empty()) {
+    REQUIRE(drives.find(UpperStr(LeftStr(area.AreaPath, 2))) == std::string_view::npos,
+            "an area on an excluded drive was kept: " + Show(area.AreaPath));
+  }
 }
 
 // The lines a text file holds as the program must read them: a line ends at CR, CR LF or a lone

@@ -175,17 +175,8 @@ std::string CheckAreaImport(std::string_view bytes) {
                 "an imported field is not in capitals");
         REQUIRE(!area.NoNew, "a 2.x area marked NoNew");
       }
-      if (!area.AreaTag.empty()) {
-        REQUIRE(std::string_view(exclusions.tags).find(" " + UpperStr(area.AreaTag) + " ") ==
-                    std::string_view::npos,
-                "an area with an excluded tag was kept: " + Show(area.AreaTag));
-      }
       REQUIRE(area.ListName == "FILES.BBS", "ListName is not FILES.BBS");
-      if (!area.AreaPath.empty()) {
-        REQUIRE(settings.ExcludeDrive.str().find(UpperStr(LeftStr(area.AreaPath, 2))) ==
-                    std::string::npos,
-                "an area on an excluded drive was kept: " + Show(area.AreaPath));
-      }
+      RequireNotExcluded(area, exclusions.tags, settings.ExcludeDrive);
     }
   } catch (const CheckFailed& failed) {
     return failed.what;

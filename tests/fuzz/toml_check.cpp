@@ -75,14 +75,7 @@ std::string CheckTomlImport(std::string_view bytes) {
       RequireField(area.AreaTag, "AreaTag");
       REQUIRE(area.ListName == "FILES.BBS", "ListName is not FILES.BBS");
       REQUIRE(!area.AreaPath.empty(), "an area without a directory was kept");
-      REQUIRE(std::string_view(board.drives).find(UpperStr(LeftStr(area.AreaPath, 2))) ==
-                  std::string_view::npos,
-              "an area on an excluded drive was kept: " + Show(area.AreaPath));
-      if (!area.AreaTag.empty()) {
-        REQUIRE(std::string_view(board.tags).find(" " + UpperStr(area.AreaTag) + " ") ==
-                    std::string_view::npos,
-                "an area with an excluded tag was kept: " + Show(area.AreaTag));
-      }
+      RequireNotExcluded(area, board.tags, board.drives);
     }
   } catch (const CheckFailed& failed) {
     return failed.what;
