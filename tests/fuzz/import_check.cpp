@@ -36,6 +36,20 @@ constexpr Exclusions kExclusions[] = {
     {" A ", "/A", "1234 demoted", 0},
 };
 
+// The control file on a fresh fake system, and the settings and the table as the configuration
+// leaves them for the import.
+struct ImportBoard {
+  ImportBoard(std::string_view bytes, const Exclusions& exclusions) {
+    system.host.AddFile(kControlPath, std::string(bytes));
+    settings.ExcludeDrive = exclusions.drives;
+    areas.Prepare();
+    for (int i = 0; i < exclusions.earlier_paths; ++i) areas.AddPath("C:\\EARLIER");
+  }
+  FakeSystem system;
+  Settings settings;
+  AreaTable areas;
+};
+
 // The lines that may begin an area: 2.x AREA lines, and 3.x FileArea lines.
 struct AreaLines {
   int legacy = 0;
@@ -86,17 +100,13 @@ std::string Described(const AreaTable& areas) {
 // first missing argument is the one the run named.
 void CheckTheCheckImport(std::string_view bytes, const Exclusions& exclusions, int run_status,
                          const std::string& run_console, const std::string& run_table) {
-  FakeSystem system;
-  system.host.AddFile(kControlPath, std::string(bytes));
-  Settings settings;
-  settings.ExcludeDrive = exclusions.drives;
-  AreaTable areas;
-  areas.Prepare();
-  for (int i = 0; i < exclusions.earlier_paths; ++i) areas.AddPath("C:\\EARLIER");
+  ImportBoard board(bytes, exclusions);
+  FakeSystem& system = board.system;
+  AreaTable& areas = board.areas;
   Recorder recorder;
   const int status = RunUntilExit([&] {
-    ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags, exclusions.acs,
-                      &recorder);
+    ImportAreaControl(system.dos, board.settings, areas, kControlPath, exclusions.tags,
+                      exclusions.acs, &recorder);
   });
   REQUIRE(status == kReturned, "the check's import ended with " + std::to_string(status));
   REQUIRE(system.host.OpenHandles() == 0, "the check's import leaves the file open");
@@ -122,13 +132,10 @@ std::string CheckAreaImport(std::string_view bytes) {
   try {
     const Exclusions& exclusions =
         kExclusions[bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 4];
-    FakeSystem system;
-    system.host.AddFile(kControlPath, std::string(bytes));
-    Settings settings;
-    settings.ExcludeDrive = exclusions.drives;
-    AreaTable areas;
-    areas.Prepare();
-    for (int i = 0; i < exclusions.earlier_paths; ++i) areas.AddPath("C:\\EARLIER");
+    ImportBoard board(bytes, exclusions);
+    FakeSystem& system = board.system;
+    const Settings& settings = board.settings;
+    AreaTable& areas = board.areas;
 
     const int status = RunUntilExit([&] {
       ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags, exclusions.acs);
