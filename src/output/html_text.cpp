@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "platform/text_file.h"
 #include "text/cp437.h"
 
 namespace orbilex {
 namespace {
 
-constexpr std::size_t kEndOfFileWindow = 128;
-constexpr char kCtrlZ = 0x1A;
 constexpr char kEscape = 0x1B;
 
 // The bytes that go out as they are: printable ASCII other than the five escaped, and the tab.

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr std::size_t kWriteBufferSize = 1024 * 1024;
-constexpr std::size_t kEndOfFileWindow = 128;
-constexpr char kCtrlZ = 0x1A;
 
 std::string ParentOf(const std::string& host_path) {
   const auto slash = host_path.find_last_of('/');

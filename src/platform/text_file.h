@@ -13,6 +13,12 @@ namespace orbilex {
 
 class Dos;
 
+// Byte 0x1A, the end-of-file mark of DOS text files.
+inline constexpr char kCtrlZ = 0x1A;
+// The 0x1A rule of a copied banner: a 0x1A among its last kEndOfFileWindow bytes cuts it at the
+// first such byte, in the listing and in every other output alike.
+inline constexpr std::size_t kEndOfFileWindow = 128;
+
 // A text file read line by line. A line ends at CR, CR LF or a lone LF; byte 0x1A ends the file;
 // a line keeps its first 255 characters and the rest streams past, so memory stays bounded
 // whatever the file holds. Operations other than opening and closing are of fatal use.
