@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "driver/command_line.h"
-#include "platform/forwarding_host.h"
-#include "platform/host.h"
+#include "host/forwarding_host.h"
+#include "host/host.h"
 
 namespace {
 

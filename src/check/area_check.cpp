@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "listing/list_line.h"
-#include "listing/name_lookup.h"
-#include "platform/dir_index.h"
-#include "platform/dos.h"
+#include "dos/dir_index.h"
+#include "dos/dos.h"
+#include "scan/list_line.h"
+#include "scan/name_lookup.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

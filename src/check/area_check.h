@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "dos/console.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "config/configuration.h"
-#include "config/settings.h"
-#include "config/tokenizer.h"
+#include "board/configuration.h"
+#include "board/settings.h"
+#include "board/tokenizer.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
+#include "board/reading_observer.h"
 #include "check/check_report.h"
-#include "config/reading_observer.h"
 
 namespace orbilex {
 

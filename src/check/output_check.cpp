@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "check/area_check.h"
-#include "platform/dos.h"
-#include "platform/file_place.h"
+#include "dos/dos.h"
+#include "dos/file_place.h"
 
 namespace orbilex {
 namespace {

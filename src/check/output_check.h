@@ -1,9 +1,9 @@
 #pragma once
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
+#include "board/settings.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
-#include "config/settings.h"
 
 namespace orbilex {
 

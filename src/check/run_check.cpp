@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
+#include "board/configuration.h"
+#include "board/settings.h"
 #include "check/area_check.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
 #include "check/output_check.h"
-#include "config/configuration.h"
-#include "config/settings.h"
-#include "platform/dos.h"
+#include "dos/dos.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

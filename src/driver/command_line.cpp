@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "check/run_check.h"
+#include "dos/dos.h"
 #include "driver/run_driver.h"
 #include "driver/usage.h"
-#include "platform/dos.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "listing/allfiles_listing.h"
-#include "output/formatting_thread.h"
-#include "output/html_listing.h"
-#include "output/json_listing.h"
-#include "output/text_out.h"
-#include "parallel/thread_count.h"
-#include "platform/dos.h"
-#include "platform/dos_error.h"
-#include "platform/file_place.h"
+#include "ahead/thread_count.h"
+#include "dos/dos.h"
+#include "dos/dos_error.h"
+#include "dos/file_place.h"
+#include "outputs/cp437/allfiles_listing.h"
+#include "outputs/web/formatting_thread.h"
+#include "outputs/web/html_listing.h"
+#include "outputs/web/json_listing.h"
+#include "outputs/web/text_out.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {

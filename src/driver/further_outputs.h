@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_table.h"
-#include "config/settings.h"
-#include "listing/listing_sink.h"
-#include "platform/text_file.h"
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "dos/text_file.h"
+#include "scan/listing_sink.h"
 
 namespace orbilex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listing/listing_sink.h"
+#include "scan/listing_sink.h"
 
 namespace orbilex {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "driver/command_line.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);

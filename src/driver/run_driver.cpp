@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <optional>
 
-#include "areas/area_table.h"
-#include "config/configuration.h"
-#include "config/settings.h"
+#include "ahead/list_areas.h"
+#include "board/area_table.h"
+#include "board/configuration.h"
+#include "board/settings.h"
+#include "dos/dos.h"
+#include "dos/dos_error.h"
+#include "dos/run_clock.h"
 #include "driver/credits.h"
 #include "driver/further_outputs.h"
 #include "driver/listed_areas.h"
-#include "listing/allfiles_listing.h"
-#include "listing/listing_sink.h"
-#include "listing/new_files_listing.h"
-#include "parallel/list_areas.h"
-#include "platform/dos.h"
-#include "platform/dos_error.h"
-#include "platform/run_clock.h"
+#include "outputs/cp437/allfiles_listing.h"
+#include "outputs/cp437/new_files_listing.h"
+#include "scan/listing_sink.h"
 
 namespace orbilex {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
+#include "board/configuration.h"
+#include "board/settings.h"
 #include "check/check_report.h"
 #include "check/run_check.h"
-#include "config/configuration.h"
-#include "config/settings.h"
 #include "support/fake_run.h"
 
 namespace orbilex {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "config/settings.h"
-#include "listing/entry_layout.h"
+#include "board/settings.h"
+#include "outputs/cp437/entry_layout.h"
 #include "support/fake_run.h"
 
 namespace orbilex {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
 #include "text/bounded.h"
 #include "text/text_helpers.h"
 

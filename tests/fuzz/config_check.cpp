@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "areas/area_table.h"
+#include "board/area_table.h"
+#include "board/configuration.h"
+#include "board/settings.h"
+#include "board/tokenizer.h"
 #include "check/check_report.h"
 #include "check_support.h"
-#include "config/configuration.h"
-#include "config/settings.h"
-#include "config/tokenizer.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
 #include "text/text_helpers.h"

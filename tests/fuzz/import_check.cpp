@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "areas/area_import.h"
-#include "areas/area_source.h"
-#include "areas/area_source_ctl3.h"
-#include "areas/area_table.h"
+#include "board/area_import.h"
+#include "board/area_source.h"
+#include "board/area_source_ctl3.h"
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "board/tokenizer.h"
 #include "check_support.h"
-#include "config/settings.h"
-#include "config/tokenizer.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
 #include "text/text_helpers.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check_support.h"
-#include "listing/allfiles_listing.h"
+#include "outputs/cp437/allfiles_listing.h"
 
 namespace orbilex::fuzz {
 namespace {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "areas/area_table.h"
-#include "config/settings.h"
-#include "listing/listing_sink.h"
-#include "platform/text_file.h"
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "dos/text_file.h"
+#include "scan/listing_sink.h"
 
 // The listing check's properties of the further outputs that the same scan feeds: the JSON
 // document, the HTML page and the new-files listing.

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "areas/area_import.h"
-#include "areas/area_table.h"
+#include "board/area_import.h"
+#include "board/area_table.h"
+#include "board/settings.h"
 #include "check_support.h"
-#include "config/settings.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
 #include "text/text_helpers.h"

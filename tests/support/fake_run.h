@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/host-fake.h"
+#include "dos/dos.h"
+#include "host/host-fake.h"
 
 namespace orbilex::testing {
 

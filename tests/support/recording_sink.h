@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "listing/listing_sink.h"
+#include "scan/listing_sink.h"
 
 namespace orbilex::testing {
 

@@ -1,0 +1,40 @@
+#include "ahead/line_chunk.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orbilex {
+
+// A field added to ScanLine or ListedFile that holds a text must be copied in Add as well.
+static_assert(sizeof(ListedFile) == 2 * sizeof(std::string_view) + 3 * sizeof(std::uint64_t),
+              "every text of a scan line is copied into the chunk");
+
+LineChunk::LineChunk(std::size_t bytes)
+    : bytes_(new char[std::max(bytes, kBytes)]), capacity_(std::max(bytes, kBytes)) {
+  lines_.reserve(kLines);
+}
+
+std::size_t LineChunk::TextSize(const ScanLine& line) {
+  return line.file.name.size() + line.file.description.size() + line.continuation.size();
+}
+
+bool LineChunk::Fits(const ScanLine& line) const {
+  return lines_.size() < kLines && used_ + TextSize(line) <= capacity_;
+}
+
+std::string_view LineChunk::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  char* at = bytes_.get() + used_;
+  std::memcpy(at, text.data(), text.size());
+  used_ += text.size();
+  return {at, text.size()};
+}
+
+void LineChunk::Add(const ScanLine& line) {
+  ScanLine& kept = lines_.emplace_back(line);
+  kept.file.name = Keep(line.file.name);
+  kept.file.description = Keep(line.file.description);
+  kept.continuation = Keep(line.continuation);
+}
+
+}  // namespace orbilex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "scan/area_scan.h"
+
+namespace orbilex {
+
+// A run of one area's scan lines as a helper read them, their texts copied into the chunk's own
+// bytes, which never move: the views of its lines hold as long as the chunk.
+class LineChunk {
+ public:
+  static constexpr std::size_t kLines = 512;
+  static constexpr std::size_t kBytes = 64 * 1024;
+
+  LineChunk() = default;
+  // Room for kLines lines and, for their texts, kBytes or bytes, whichever is more.
+  explicit LineChunk(std::size_t bytes);
+
+  // Whether line and its texts fit in what is left.
+  bool Fits(const ScanLine& line) const;
+  void Add(const ScanLine& line);
+
+  const std::vector<ScanLine>& lines() const { return lines_; }
+  bool empty() const { return lines_.empty(); }
+  // The memory the chunk holds.
+  std::size_t Footprint() const { return capacity_ + lines_.capacity() * sizeof(ScanLine); }
+
+  // The bytes line's texts take.
+  static std::size_t TextSize(const ScanLine& line);
+
+ private:
+  std::string_view Keep(std::string_view text);
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
+  std::vector<ScanLine> lines_;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,29 @@
+#include "ahead/list_areas.h"
+
+#include "ahead/area_pool.h"
+#include "ahead/prepared_scan.h"
+#include "ahead/thread_count.h"
+#include "dos/dos.h"
+#include "scan/area_listing.h"
+#include "scan/list_area.h"
+
+namespace orbilex {
+
+void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const AreaTable& areas) {
+  const int threads = ThreadCount(dos.host());
+  if (threads <= 1 || areas.AreaCount() == 0) {
+    for (int k = 1; k <= areas.AreaCount(); ++k) {
+      dos.CheckBreak();
+      WriteAreaListing(dos, outputs, settings, areas, k);
+    }
+    return;
+  }
+  AreaPool pool(dos.host(), settings, areas, threads);
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    dos.CheckBreak();
+    PreparedScan scan(dos, pool, settings, areas, k);
+    ListArea(dos, outputs, scan);
+  }
+}
+
+}  // namespace orbilex

@@ -1,0 +1,61 @@
+#include "ahead/prepared_scan.h"
+
+#include <cstdlib>
+
+#include "dos/dos.h"
+
+namespace orbilex {
+
+PreparedScan::PreparedScan(Dos& dos, AreaPool& pool, const Settings& settings,
+                           const AreaTable& areas, int k)
+    : dos_(dos), pool_(pool), k_(k) {
+  AreaPool::Opened opened = pool.WaitOpened(dos, k);
+  if (opened.handed_over) {
+    own_.emplace(dos, settings, areas, k);
+  } else {
+    area_ = std::move(opened.area);
+    open_status_ = opened.open_status;
+  }
+}
+
+void PreparedScan::Skip(int code) {
+  if (own_) {
+    own_->Skip(code);
+  } else {
+    area_.open_error = code;
+  }
+}
+
+bool PreparedScan::AtEnd() {
+  if (own_) return own_->AtEnd();
+  while (next_ == chunk_.lines().size()) {
+    if (at_end_) {
+      // A stop in a line's read comes with that ReadLine, after the end test said "more".
+      if (ended_.stop && ended_.stop_in_end_test) Stop();
+      return !ended_.stop;
+    }
+    next_ = 0;
+    if (!pool_.NextChunk(dos_, k_, chunk_, ended_)) {
+      chunk_ = LineChunk();
+      at_end_ = true;
+      totals_ = ended_.totals;
+    }
+  }
+  return false;
+}
+
+ScanLine PreparedScan::ReadLine() {
+  if (own_) return own_->ReadLine();
+  if (next_ < chunk_.lines().size()) return chunk_.lines()[next_++];
+  if (ended_.stop) Stop();
+  return {};  // read past the end, which AtEnd told: AreaScan gives the empty line there
+}
+
+void PreparedScan::Stop() {
+  const HelperStop& stop = *ended_.stop;
+  if (stop.end_run) dos_.EndRun(stop.number);
+  dos_.FatalStop(stop.number, stop.what, stop.name);
+  std::abort();  // neither returns
+}
+
+}  // namespace orbilex

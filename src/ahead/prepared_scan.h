@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "ahead/area_pool.h"
+#include "ahead/line_chunk.h"
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "scan/area_model.h"
+#include "scan/area_scan.h"
+
+namespace orbilex {
+
+class Dos;
+
+// Area k as the helpers read it, with AreaScan's operations for the writer: the open status, the
+// lines, the end and the close status that AreaScan gives, in the same order, and a stop of the
+// run exactly where AreaScan's would stop it. A list that no helper read (a FIFO) is read here.
+class PreparedScan {
+ public:
+  PreparedScan(Dos& dos, AreaPool& pool, const Settings& settings, const AreaTable& areas, int k);
+  // The writer is done with the area, whether it returned or the run ended.
+  ~PreparedScan() { pool_.FinishArea(k_); }
+  PreparedScan(const PreparedScan&) = delete;
+  PreparedScan& operator=(const PreparedScan&) = delete;
+
+  const AreaModel& area() const { return own_ ? own_->area() : area_; }
+  const AreaTotals& totals() const { return own_ ? own_->totals() : totals_; }
+
+  int Open() { return own_ ? own_->Open() : open_status_; }
+  void Skip(int code);
+  bool AtEnd();
+  ScanLine ReadLine();
+  int Close() { return own_ ? own_->Close() : ended_.close_status; }
+
+ private:
+  // Makes the stop that ended the helper's reading.
+  [[noreturn]] void Stop();
+
+  Dos& dos_;
+  AreaPool& pool_;
+  const int k_;
+  std::optional<AreaScan> own_;
+  AreaModel area_;
+  int open_status_ = 0;
+  AreaTotals totals_;
+  LineChunk chunk_;
+  std::size_t next_ = 0;  // the next line of chunk_
+  bool at_end_ = false;   // every chunk taken; ended_ holds how the lines ended
+  AreaPool::Ended ended_;
+};
+
+}  // namespace orbilex

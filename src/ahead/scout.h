@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+
+#include "ahead/helper_dos.h"
+#include "ahead/stat_ahead.h"
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "scan/area_scan.h"
+
+namespace orbilex {
+
+// A second reading of area k's list, on a helper thread of its own, that runs up to kLead lines
+// ahead of the real one through its own DOS services and asks for the stats that the real
+// reading's lookups will need. What it reads is thrown away; it gives up quietly where its
+// reading fails.
+class Scout {
+ public:
+  static constexpr std::size_t kLead = 4096;
+
+  // Holds its host and ahead as long as it runs, which may be beyond the real reading's end.
+  Scout(std::unique_ptr<Host> host, std::shared_ptr<StatAhead> ahead, const Settings& settings,
+        const AreaTable& areas, int k);
+
+  // The scout's thread: reads ahead until the list ends or the real reading is done. wake is
+  // called whenever stats were asked for.
+  template <class Wake>
+  void Run(Wake wake);
+  // The real reading's side: it has read line lines.
+  void Follow(std::size_t line);
+  // The real reading has ended: Run returns.
+  void Finish();
+
+ private:
+  // Waits until the scout may read on; false when it is to stop.
+  bool MayRead();
+
+  std::unique_ptr<Host> base_;
+  std::shared_ptr<StatAhead> ahead_;
+  ScoutHost host_;
+  HelperDos dos_;
+  AreaScan scan_;
+  std::size_t read_ = 0;  // on the scout's thread
+  std::mutex mutex_;
+  std::condition_variable moved_;
+  std::size_t followed_ = 0;  // under mutex_
+  bool finished_ = false;
+};
+
+template <class Wake>
+void Scout::Run(Wake wake) {
+  if (scan_.Open() != 0) return;
+  try {
+    while (MayRead() && !scan_.AtEnd()) {
+      scan_.ReadLine();
+      if (++read_ % 256 == 0) wake();
+    }
+  } catch (const HelperStop&) {
+  }
+  wake();
+}
+
+}  // namespace orbilex

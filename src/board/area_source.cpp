@@ -1,0 +1,99 @@
+#include "board/area_source.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "dos/console.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+// The words of an ACS or of CTLEXCLUDEACS, in capitals: blanks and "/" separate them.
+std::vector<std::string> AcsWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    if (c == kBlank || c == '/') {
+      if (!word.empty()) words.push_back(UpperStr(word));
+      word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  if (!word.empty()) words.push_back(UpperStr(word));
+  return words;
+}
+
+bool AcsExcluded(std::string_view excluded, std::string_view acs) {
+  const std::vector<std::string> words = AcsWords(acs);
+  for (const std::string& word : AcsWords(excluded)) {
+    for (const std::string& have : words) {
+      if (have == word) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Area* AreaFiller::Begin(int line) {
+  line_ = line;
+  if (slot_ > kAreaCapacity) return nullptr;
+  Area& area = areas_.Slot(slot_);
+  area.AreaName = "";
+  area.AreaPath = "";
+  area.ListPath = "";
+  area.AreaTag = "";
+  area.NoNew = false;
+  return &area;
+}
+
+void AreaFiller::Keep() {
+  if (slot_ <= kAreaCapacity) {
+    if (observer_ != nullptr) observer_->AreaImported(slot_, line_);
+    ++slot_;
+  } else if (!warned_) {
+    console_.WriteText(kCapacityWarning);
+    console_.WriteLineEnd();
+    warned_ = true;
+  }
+}
+
+void AreaFiller::Finish() {
+  areas_.NextAreaName = static_cast<std::int16_t>(slot_);
+  areas_.NextAreaPath = static_cast<std::int16_t>(slot_);
+}
+
+void ApplyTypeWord(AreaRecord& record, std::string_view word) {
+  const std::string w = UpperStr(word);
+  if (w == "HIDDEN") record.hidden = true;
+  if (w == "NONEW" || w == "CD") record.no_new = true;
+}
+
+bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
+  if (record.hidden || record.directory.empty()) return true;
+  if (!record.tag.empty() &&
+      exclusions.tags.find(" " + UpperStr(record.tag) + " ") != std::string::npos) {
+    return true;
+  }
+  if (exclusions.drives.find(UpperStr(LeftStr(record.directory, 2))) != std::string::npos) {
+    return true;
+  }
+  return AcsExcluded(exclusions.acs, record.acs);
+}
+
+void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
+                       const AreaRecord& record) {
+  if (IsLeftOut(exclusions, record)) return;
+  if (Area* area = filler.Begin(record.line)) {
+    area->AreaName = record.title;
+    area->AreaPath = record.directory;
+    area->ListPath = record.list;
+    area->AreaTag = record.tag;
+    area->NoNew = record.no_new;
+  }
+  filler.Keep();
+}
+
+}  // namespace orbilex

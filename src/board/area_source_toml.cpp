@@ -1,0 +1,209 @@
+#include "board/area_source_toml.h"
+
+#include <toml++/toml.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+#include "dos/dos.h"
+#include "text/cp437.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kTomlErrorStatus = 1;
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool SameWord(std::string_view a, std::string_view b) { return UpperStr(a) == UpperStr(b); }
+
+std::string WholeFile(InputFile& file) {
+  std::string bytes;
+  char block[65536];
+  while (const std::size_t got = file.ReadBlock(block, sizeof block)) bytes.append(block, got);
+  return bytes;
+}
+
+// UTF-8 as code page 437 text for the console and the listing: tabs read as blanks, other
+// control characters dropped.
+std::string Cp437Text(std::string_view utf8) {
+  std::string bytes;
+  Cp437FromUtf8(utf8, bytes);
+  std::string text;
+  for (const char c : bytes) {
+    if (c == '\t') {
+      text.push_back(kBlank);
+    } else if (static_cast<unsigned char>(c) >= 0x20) {
+      text.push_back(c);
+    }
+  }
+  return text;
+}
+
+bool IsAbsolute(std::string_view path) {
+  if (!path.empty() && IsSeparator(path[0])) return true;
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// A relative path joined to the board's directory, with that directory's own kind of separator.
+std::string FromBoard(std::string_view sys_path, std::string_view path) {
+  if (sys_path.empty() || path.empty() || IsAbsolute(path)) return std::string(path);
+  std::string joined(sys_path);
+  if (!IsSeparator(joined.back()))
+    joined.push_back(joined.find('/') != std::string::npos ? '/' : '\\');
+  return joined.append(path);
+}
+
+// The reading of one TOML file: its keys, and the stop that names the file and the line.
+class TomlFile {
+ public:
+  TomlFile(Dos& dos, std::string_view path) : dos_(dos), path_(path) {}
+
+  toml::table Parse(InputFile& file) {
+    toml::parse_result result = toml::parse(WholeFile(file));
+    if (!result) Stop(result.error().source().begin.line, result.error().description());
+    return std::move(result).table();
+  }
+
+  // The string at key, empty when the key is missing.
+  std::string String(const toml::table& table, std::string_view key) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return {};
+    if (const auto* value = node->as_string()) return value->get();
+    WrongType(*node, key, "a string");
+  }
+
+  // The array at key, none when the key is missing.
+  const toml::array* Array(const toml::table& table, std::string_view key, const char* what) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return nullptr;
+    if (const auto* array = node->as_array()) return array;
+    WrongType(*node, key, what);
+  }
+
+  const toml::table& TableIn(const toml::node& node, std::string_view key) {
+    if (const auto* table = node.as_table()) return *table;
+    WrongType(node, key, "an array of tables");
+  }
+
+  const std::string& StringIn(const toml::node& node, std::string_view key) {
+    if (const auto* value = node.as_string()) return value->get();
+    WrongType(node, key, "an array of strings");
+  }
+
+ private:
+  [[noreturn]] void WrongType(const toml::node& node, std::string_view key, std::string_view what) {
+    Stop(node.source().begin.line, Join({"the key ", key, " must be ", what}).str());
+  }
+
+  [[noreturn]] void Stop(std::uint32_t line, std::string_view message) {
+    Console& console = dos_.console();
+    console.WriteLineEnd();
+    console.WriteText(
+        Join({"Error : ", path_, ", line ", DecimalText(line), " : ", Cp437Text(message)}));
+    console.WriteLineEnd();
+    dos_.EndRun(kTomlErrorStatus);
+    std::abort();  // EndRun does not return
+  }
+
+  Dos& dos_;
+  std::string_view path_;
+};
+
+// sys_path of the board's maximus.toml (UTF-8); empty when the file or the key is missing.
+std::string SysPath(Dos& dos, const std::string& maximus_path) {
+  InputFile file(dos);
+  if (file.OpenForReading(maximus_path) != 0) return {};
+  TomlFile toml(dos, maximus_path);
+  const toml::table root = toml.Parse(file);
+  if (const int status = file.CloseFile(); status != 0) {
+    dos.FatalStop(status, "close failed", maximus_path);
+  }
+  return toml.String(root, "sys_path");
+}
+
+}  // namespace
+
+bool IsTomlAreasFile(std::string_view path) {
+  return path.size() >= 5 && SameWord(path.substr(path.size() - 5), ".toml");
+}
+
+std::string MaximusTomlBeside(std::string_view path) {
+  // The last three components must be areas, file and areas.toml; what stands before them is
+  // the board's config folder, the current directory when nothing does.
+  constexpr std::string_view kTail[] = {"areas.toml", "file", "areas"};
+  std::size_t end = path.size();
+  for (const std::string_view expected : kTail) {
+    std::size_t begin = end;
+    while (begin > 0 && !IsSeparator(path[begin - 1])) --begin;
+    if (!SameWord(path.substr(begin, end - begin), expected)) return {};
+    if (expected == "areas") return std::string(path.substr(0, begin)) + "maximus.toml";
+    if (begin == 0) return {};
+    end = begin - 1;
+  }
+  return {};
+}
+
+void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
+  TomlFile toml(dos_, path_);
+  const toml::table root = toml.Parse(file);
+  const std::string maximus = MaximusTomlBeside(path_);
+  const std::string sys_path = maximus.empty() ? std::string() : SysPath(dos_, maximus);
+
+  std::set<std::string> division_keys;
+  if (const toml::array* divisions = toml.Array(root, "division", "an array of tables")) {
+    for (const toml::node& node : *divisions) {
+      const std::string key = toml.String(toml.TableIn(node, "division"), "key");
+      if (!key.empty()) division_keys.insert(key);
+    }
+  }
+
+  const toml::array* areas = toml.Array(root, "area", "an array of tables");
+  if (areas == nullptr) return;
+  for (const toml::node& node : *areas) {
+    const toml::table& area = toml.TableIn(node, "area");
+    const std::string name = toml.String(area, "name");
+    const std::string division = toml.String(area, "division");
+    const std::string tag =
+        !division.empty() && division_keys.count(division) ? division + "." + name : name;
+
+    AreaRecord record;
+    record.line = static_cast<int>(area.source().begin.line);
+    record.tag = Cp437Text(tag);
+    record.title = Trim(Cp437Text(toml.String(area, "description")));
+    record.acs = Cp437Text(toml.String(area, "acs"));
+    if (const toml::array* types = toml.Array(area, "types", "an array of strings")) {
+      for (const toml::node& type : *types) ApplyTypeWord(record, toml.StringIn(type, "types"));
+    }
+
+    // Paths become the host's names; one the host cannot name skips its area, said once.
+    std::string unnameable;
+    const auto host_name = [&](std::string_view key) {
+      const std::string utf8 =
+          WithoutControlCharacters(FromBoard(sys_path, toml.String(area, key)));
+      std::string host_bytes;
+      if (!dos_.host().NameFromUtf8(utf8, host_bytes)) {
+        Cp437FromUtf8(utf8, host_bytes);
+        if (unnameable.empty()) unnameable = host_bytes;
+      }
+      return host_bytes;
+    };
+    record.directory = host_name("download");
+    record.list = host_name("filelist");
+    if (!unnameable.empty()) {
+      if (!IsLeftOut(exclusions_, record)) {
+        Console& console = dos_.console();
+        console.WriteText(Join({"Warning : area ", record.tag,
+                                " skipped, this system cannot name its path -> ", unnameable}));
+        console.WriteLineEnd();
+      }
+      continue;
+    }
+    KeepUnlessLeftOut(filler, exclusions_, record);
+  }
+}
+
+}  // namespace orbilex

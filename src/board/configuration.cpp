@@ -1,0 +1,317 @@
+#include "board/configuration.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "board/area_import.h"
+#include "board/tokenizer.h"
+#include "dos/dos.h"
+#include "dos/dos_error.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr std::string_view kDefaultFileName = "ORBILEX.CFG";
+
+// What the reading keeps besides the settings and the table, until the import has run.
+struct Reading {
+  Reading(Dos& d, Settings& s, AreaTable& a, ReadingObserver* o, std::string_view name)
+      : dos(d), settings(s), areas(a), observer(o), file_name(name), stop(d) {}
+
+  Dos& dos;
+  Settings& settings;
+  AreaTable& areas;
+  ReadingObserver* observer;
+  std::string_view file_name;
+  int number = 0;  // of the line being applied
+  StopAtMissingArgument stop;
+  bool use_ctl_file = false;
+  Text ctl_path;
+  Text ctl_exclude;
+  Text ctl_exclude_acs;
+  bool capacity_warned = false;
+
+  // A run stops at a missing argument; a check is told and passes the line by.
+  std::optional<Text> Argument(std::string_view line) {
+    std::optional<Text> argument = TakeArgument(line);
+    if (!argument) {
+      MissingArgumentHook* hook = observer;
+      if (hook == nullptr) hook = &stop;
+      hook->MissingArgument(file_name, number, ParseKeyword(line));
+    }
+    return argument;
+  }
+};
+
+using Action = void (*)(Reading&, std::string_view line);
+
+struct KeywordAction {
+  KeywordInfo info;
+  Action apply;
+};
+
+// The width of the settings field that Field names.
+template <auto Field>
+constexpr std::size_t kWidthOf =
+    std::remove_reference_t<decltype(std::declval<Settings&>().*Field)>::kCapacity;
+
+template <auto Field>
+void Store(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) r.settings.*Field = *argument;
+}
+
+// A switch is only ever turned on, and only by "ON" alone.
+template <bool Settings::*Field>
+void Switch(Reading& r, std::string_view line) {
+  const auto argument = r.Argument(line);
+  if (argument && UpperStr(*argument) == "ON") r.settings.*Field = true;
+}
+
+void SetExcludeDrive(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.ExcludeDrive = UpperStr(Trim(*argument));
+  }
+}
+
+void SetColBeginComment(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.ColBeginComment = ParseColumnNumber(*argument);
+  }
+}
+
+void SetStrForFile(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) r.settings.StrForFile = Center(*argument, 11);
+}
+
+void SetStrForDesc(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) r.settings.StrForDesc = Center(*argument, 57);
+}
+
+void SetNewDays(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) r.settings.NewDays = ParseNewDays(*argument);
+}
+
+void SetAreaFromCtl(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.use_ctl_file = true;
+    r.ctl_path = *argument;
+  }
+}
+
+// Blanks around the tags let the import look for " TAG " without caring where it stands.
+void SetCtlExcludeArea(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.ctl_exclude = Join({" ", UpperStr(*argument), " "});
+  }
+}
+
+// The ACS words whose areas the import of a 3.x or TOML file leaves out.
+void SetCtlExcludeAcs(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) r.ctl_exclude_acs = *argument;
+}
+
+// Once the areas come from the control file, AREAPATH and AREANAME lines are passed by before
+// their argument is taken, so even one without an argument does not stop the run. So is every
+// line past the table's capacity; the first such AREAPATH line tells the sysop.
+void AddAreaPath(Reading& r, std::string_view line) {
+  if (r.use_ctl_file) return;
+  if (!r.areas.HasRoomForPath()) {
+    if (r.observer != nullptr) {
+      r.observer->AreaPastCapacity();
+    } else if (!r.capacity_warned) {
+      r.dos.console().WriteText(kCapacityWarning);
+      r.dos.console().WriteLineEnd();
+      r.capacity_warned = true;
+    }
+    return;
+  }
+  if (const auto argument = r.Argument(line)) {
+    r.areas.AddPath(*argument);
+    if (r.observer != nullptr) r.observer->AreaDefined(r.areas.AreaCount());
+  }
+}
+
+void AddAreaName(Reading& r, std::string_view line) {
+  if (r.use_ctl_file || !r.areas.HasRoomForName()) return;
+  if (const auto argument = r.Argument(line)) r.areas.AddName(*argument);
+}
+
+// In the order a line's keyword is compared with them.
+constexpr KeywordAction kKeywords[] = {
+    {{"EXCLUDEDRIVE", ArgumentKind::kText, kWidthOf<&Settings::ExcludeDrive>}, SetExcludeDrive},
+    {{"COLBEGINCOMMENT", ArgumentKind::kNumber, 0}, SetColBeginComment},
+    {{"BANNERFILE", ArgumentKind::kText, kWidthOf<&Settings::BannerFile>},
+     Store<&Settings::BannerFile>},
+    {{"SHOWBYTESAREA", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowBytesArea>},
+    {{"SHOWESTIMATEDTIME", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowEstimatedTime>},
+    {{"CAPS", ArgumentKind::kSwitch, 0}, Switch<&Settings::Caps>},
+    {{"BUILDAREAINDEX", ArgumentKind::kSwitch, 0}, Switch<&Settings::BuildAreaIndex>},
+    {{"ALLFNAME", ArgumentKind::kText, kWidthOf<&Settings::AllFName>}, Store<&Settings::AllFName>},
+    {{"STRFORFILE", ArgumentKind::kText, kWidthOf<&Settings::StrForFile>}, SetStrForFile},
+    {{"STRFORDESC", ArgumentKind::kText, kWidthOf<&Settings::StrForDesc>}, SetStrForDesc},
+    {{"EXTRACTFREEDOWN", ArgumentKind::kSwitch, 0}, Switch<&Settings::ExtractFreeDown>},
+    {{"COLORS", ArgumentKind::kSwitch, 0}, Switch<&Settings::Colors>},
+    {{"FILENAMECOLOR", ArgumentKind::kColour, kWidthOf<&Settings::FileNameColor>},
+     Store<&Settings::FileNameColor>},
+    {{"FILESIZECOLOR", ArgumentKind::kColour, kWidthOf<&Settings::FileSizeColor>},
+     Store<&Settings::FileSizeColor>},
+    {{"FILECOMMENTCOLOR", ArgumentKind::kColour, kWidthOf<&Settings::FileCommentColor>},
+     Store<&Settings::FileCommentColor>},
+    {{"SHOWBYTESCOLOR", ArgumentKind::kColour, kWidthOf<&Settings::ShowBytesColor>},
+     Store<&Settings::ShowBytesColor>},
+    {{"AREAHEADERCOLOR", ArgumentKind::kColour, kWidthOf<&Settings::AreaHeaderColor>},
+     Store<&Settings::AreaHeaderColor>},
+    {{"AREAINDEXCOLOR", ArgumentKind::kColour, kWidthOf<&Settings::AreaIndexColor>},
+     Store<&Settings::AreaIndexColor>},
+    {{"AREAFROMCTL", ArgumentKind::kText, kMaxText}, SetAreaFromCtl},
+    // Two blanks go around the list of tags.
+    {{"CTLEXCLUDEAREA", ArgumentKind::kText, kMaxText - 2}, SetCtlExcludeArea},
+    {{"CTLEXCLUDEACS", ArgumentKind::kText, kMaxText}, SetCtlExcludeAcs},
+    {{"SBSTRING1", ArgumentKind::kText, kWidthOf<&Settings::SbString1>},
+     Store<&Settings::SbString1>},
+    {{"SBSTRING2", ArgumentKind::kText, kWidthOf<&Settings::SbString2>},
+     Store<&Settings::SbString2>},
+    {{"SBSTRING3", ArgumentKind::kText, kWidthOf<&Settings::SbString3>},
+     Store<&Settings::SbString3>},
+    {{"INDEXTITLE", ArgumentKind::kText, kWidthOf<&Settings::IndexTitle>},
+     Store<&Settings::IndexTitle>},
+    {{"NEWFNAME", ArgumentKind::kText, kWidthOf<&Settings::NewFName>}, Store<&Settings::NewFName>},
+    {{"NEWDAYS", ArgumentKind::kDays, 0}, SetNewDays},
+    {{"SHOWBYTESBOARD", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowBytesBoard>},
+    {{"BOARDSTRING1", ArgumentKind::kText, kWidthOf<&Settings::BoardString1>},
+     Store<&Settings::BoardString1>},
+    {{"BOARDSTRING2", ArgumentKind::kText, kWidthOf<&Settings::BoardString2>},
+     Store<&Settings::BoardString2>},
+    {{"BOARDSTRING3", ArgumentKind::kText, kWidthOf<&Settings::BoardString3>},
+     Store<&Settings::BoardString3>},
+    {{"UTF8FNAME", ArgumentKind::kText, kWidthOf<&Settings::Utf8FName>},
+     Store<&Settings::Utf8FName>},
+    {{"HTMLFNAME", ArgumentKind::kText, kWidthOf<&Settings::HtmlFName>},
+     Store<&Settings::HtmlFName>},
+    {{"JSONFNAME", ArgumentKind::kText, kWidthOf<&Settings::JsonFName>},
+     Store<&Settings::JsonFName>},
+    {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
+    {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
+};
+
+// Unknown keywords, comments and empty lines are passed by in silence.
+void ApplyLine(Reading& r, std::string_view line) {
+  const Text keyword = ParseKeyword(line);
+  if (keyword.empty()) return;
+  for (const KeywordAction& k : kKeywords) {
+    if (keyword == k.info.keyword) {
+      k.apply(r, line);
+      return;
+    }
+  }
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+constexpr auto kInfos = [] {
+  std::array<KeywordInfo, std::size(kKeywords)> infos{};
+  for (std::size_t i = 0; i < infos.size(); ++i) infos[i] = kKeywords[i].info;
+  return infos;
+}();
+
+}  // namespace
+
+std::span<const KeywordInfo> ConfigurationKeywords() { return kInfos; }
+
+void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingObserver* observer) {
+  areas.Prepare();
+  Console& console = dos.console();
+  if (observer == nullptr) {
+    console.WriteText("Reading configuration file...");
+    console.WriteLineEnd();
+  }
+
+  const Text name =
+      Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
+  InputFile file(dos);
+  if (const int status = file.OpenForReading(name); status != 0) {
+    if (ReportDosError(console, status, name)) dos.EndRun(status);
+  }
+
+  if (observer != nullptr) observer->Opened(name);
+
+  settings = Settings{};
+  Reading reading(dos, settings, areas, observer, name);
+  while (!file.AtEndOfFile()) {
+    const Text line = file.ReadLine();
+    reading.number = file.LinesRead();
+    if (observer != nullptr) {
+      observer->Line(reading.number, line, file.LastLineLength(), reading.use_ctl_file);
+    }
+    ApplyLine(reading, line);
+  }
+  if (const int status = file.CloseFile(); status != 0) {
+    dos.FatalStop(status, "close failed", name);
+  }
+
+  // After the whole file, so the import sees the last CTLEXCLUDEAREA and EXCLUDEDRIVE lines.
+  if (reading.use_ctl_file) {
+    if (observer != nullptr) observer->ImportingAreas(reading.ctl_path);
+    ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude,
+                      reading.ctl_exclude_acs, observer);
+  }
+}
+
+std::optional<std::int16_t> ReadColumnNumber(std::string_view argument) {
+  std::size_t i = argument.find_first_not_of(kBlank);
+  if (i == std::string_view::npos) return std::nullopt;
+  bool negative = false;
+  if (argument[i] == '+' || argument[i] == '-') negative = argument[i++] == '-';
+  const bool hex = i < argument.size() && argument[i] == '$';
+  if (hex) ++i;
+  if (i == argument.size()) return std::nullopt;
+
+  // Hexadecimal keeps its low bits; decimal must fit a signed 32-bit number.
+  constexpr std::uint64_t kDecimalLimit = 2147483648ULL;  // the magnitude of the lowest value
+  std::uint64_t value = 0;
+  for (; i < argument.size(); ++i) {
+    const int digit = DigitValue(argument[i]);
+    if (digit < 0 || (!hex && digit > 9)) return std::nullopt;
+    if (hex) {
+      value = ((value << 4) | static_cast<std::uint64_t>(digit)) & 0xFFFFFFFFULL;
+    } else {
+      value = value * 10 + static_cast<std::uint64_t>(digit);
+      if (value > kDecimalLimit) return std::nullopt;
+    }
+  }
+  if (!hex && !negative && value == kDecimalLimit) return std::nullopt;
+  if (negative) value = ~value + 1;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFU));
+}
+
+std::optional<int> ReadNewDays(std::string_view argument) {
+  if (argument.empty()) return std::nullopt;
+  int days = 0;
+  for (const char c : argument) {
+    if (c < '0' || c > '9') return std::nullopt;
+    days = days * 10 + (c - '0');
+    if (days > kMaxNewDays) return std::nullopt;
+  }
+  if (days < 1) return std::nullopt;
+  return days;
+}
+
+int ParseNewDays(std::string_view argument) {
+  return ReadNewDays(argument).value_or(kDefaultNewDays);
+}
+
+std::int16_t ParseColumnNumber(std::string_view argument) {
+  return ReadColumnNumber(argument).value_or(0);
+}
+
+}  // namespace orbilex

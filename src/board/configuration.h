@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "board/area_table.h"
+#include "board/reading_observer.h"
+#include "board/settings.h"
+
+namespace orbilex {
+
+class Dos;
+
+// What a configuration keyword takes, for the check of a configuration.
+enum class ArgumentKind {
+  kText,    // stored cut to its width (STRFORFILE and STRFORDESC centred in it)
+  kSwitch,  // turned on by ON
+  kNumber,  // COLBEGINCOMMENT's number
+  kDays,    // NEWDAYS: a number of days
+  kColour,  // the parameters of an ANSI colour sequence
+  kArea,    // AREAPATH and AREANAME: a slot of the area table
+};
+
+struct KeywordInfo {
+  std::string_view keyword;
+  ArgumentKind kind = ArgumentKind::kText;
+  std::size_t width = 0;  // characters kept of a text; 0 for switches and numbers
+};
+
+// The keywords the configuration file knows, in the order a line's keyword is compared with them.
+std::span<const KeywordInfo> ConfigurationKeywords();
+
+// Reads the configuration file (the first command-line word, else ORBILEX.CFG) into settings and
+// areas, then imports the areas of the area control file when an AREAFROMCTL line asked for it.
+// Ends the run itself when the file cannot be opened or a keyword lacks its argument. With an
+// observer (the check) the reading is the same but silent, and a missing argument is no stop.
+void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas,
+                       ReadingObserver* observer = nullptr);
+
+// COLBEGINCOMMENT's number: optional blanks and sign, then decimal digits or "$" and hexadecimal
+// digits, to the end of the text; anything else gives 0. The low 16 bits are kept, signed.
+std::int16_t ParseColumnNumber(std::string_view argument);
+// The same, but none for a text that is not such a number.
+std::optional<std::int16_t> ReadColumnNumber(std::string_view argument);
+
+// NEWDAYS's number: decimal digits alone, from 1 to 3650; anything else gives the default of 7.
+int ParseNewDays(std::string_view argument);
+// The same, but none for a text that is not such a number.
+std::optional<int> ReadNewDays(std::string_view argument);
+
+}  // namespace orbilex

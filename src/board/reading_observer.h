@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "board/area_source.h"
+
+namespace orbilex {
+
+// What the configuration check is told while the file is read exactly as a run reads it. With an
+// observer the reading writes nothing to the console and does not stop at a keyword without its
+// argument, in the configuration or in the area control file: the observer is told (its
+// MissingArgument) and that line is passed by. The import tells it where each area began.
+class ReadingObserver : public ImportObserver {
+ public:
+  // The configuration file was opened under name.
+  virtual void Opened(std::string_view name) = 0;
+  // Line number (from 1) is applied next; length: its length in the file, before it was cut to
+  // 255 characters; areas_from_ctl: an AREAFROMCTL line came before it.
+  virtual void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) = 0;
+  // The current line's AREAPATH finds every slot of the table taken.
+  virtual void AreaPastCapacity() = 0;
+  // The current line's AREAPATH made area k.
+  virtual void AreaDefined(int k) = 0;
+  // The whole file is read; the areas are now imported from the control file at ctl_path.
+  virtual void ImportingAreas(std::string_view ctl_path) = 0;
+};
+
+}  // namespace orbilex

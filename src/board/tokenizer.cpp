@@ -1,0 +1,55 @@
+#include "board/tokenizer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "dos/dos.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr int kMissingArgumentStatus = 1;
+
+}  // namespace
+
+Text ParseKeyword(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  if (!trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '%')) return Text();
+  const auto blank = trimmed.find(kBlank);
+  if (blank == std::string::npos) return Text();
+  return Text(WithoutControlCharacters(UpperStr(trimmed.substr(0, blank))));
+}
+
+std::optional<Text> TakeArgument(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  const auto blank = trimmed.find(kBlank);
+  std::string argument;
+  if (blank != std::string::npos)
+    argument = WithoutControlCharacters(Trim(trimmed.substr(blank + 1)));
+  if (argument.empty()) return std::nullopt;
+  return Text(argument);
+}
+
+Text ParseArgument(Dos& dos, std::string_view line) {
+  std::optional<Text> argument = TakeArgument(line);
+  if (!argument) MissingArgument(dos, ParseKeyword(line));
+  return *std::move(argument);
+}
+
+void MissingArgument(Dos& dos, std::string_view keyword) {
+  Console& console = dos.console();
+  console.WriteText(Join({"Parameter missing, command :", keyword}));
+  console.WriteLineEnd();
+  console.WriteText("Correct this problem and run again !");
+  console.WriteLineEnd();
+  dos.EndRun(kMissingArgumentStatus);
+  std::abort();  // EndRun does not return
+}
+
+void StopAtMissingArgument::MissingArgument(std::string_view /*file*/, int /*line*/,
+                                            std::string_view keyword) {
+  orbilex::MissingArgument(dos_, keyword);
+}
+
+}  // namespace orbilex

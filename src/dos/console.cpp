@@ -1,0 +1,145 @@
+#include "dos/console.h"
+
+#include "dos/dos.h"
+#include "host/host.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+// DOS colour numbers 0 to 7 as ANSI colour digits.
+constexpr char kAnsiColour[8] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+constexpr std::uint64_t kSpinnerIntervalMs = 50;
+
+}  // namespace
+
+bool IsProblemLine(std::string_view line) {
+  constexpr std::string_view kPrefixes[] = {"Error ",
+                                            "Fatal error ",
+                                            "Warning ",
+                                            "Parameter missing",
+                                            "No area could be listed",
+                                            "Two outputs name the same file"};
+  for (const std::string_view prefix : kPrefixes) {
+    if (line.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
+}
+
+Console::Console(Dos& dos, Host& host)
+    : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
+  const auto no_color = host.Environment("NO_COLOR");
+  colours_ = terminal_ && !(no_color && !no_color->empty());
+}
+
+void Console::Emit(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (const HostError error = host_.ConsoleWrite(bytes); error != HostError::kNone) {
+    dos_.ConsoleFailed(error);
+  }
+}
+
+void Console::EmitSgr(std::string_view parameters) {
+  if (!colours_) return;
+  std::string sequence = "\x1b[";
+  sequence.append(parameters);
+  sequence.push_back('m');
+  Emit(sequence);
+}
+
+void Console::SetLineFilter(LineFilter keep) {
+  keep_ = std::move(keep);
+  terminal_ = false;
+  colours_ = false;
+}
+
+void Console::EmitLine(std::string& line) {
+  if (!keep_ || keep_(line)) {
+    line.push_back('\n');
+    Emit(line);
+  }
+}
+
+void Console::WriteText(std::string_view text) {
+  if (text.empty()) return;
+  if (column_ > line_.size()) line_.resize(column_, kBlank);
+  line_.replace(column_, std::min(text.size(), line_.size() - column_), text);
+  column_ += text.size();
+  if (terminal_) Emit(text);
+}
+
+void Console::WriteChar(char c) { WriteText(std::string_view(&c, 1)); }
+
+void Console::WriteNumber(std::int64_t n) { WriteText(DecimalText(n)); }
+
+void Console::WriteLineEnd() {
+  if (terminal_) {
+    Emit("\n");
+  } else {
+    EmitLine(line_);
+  }
+  line_.clear();
+  column_ = 0;
+}
+
+void Console::ClearScreen() {
+  if (terminal_) Emit("\x1b[2J\x1b[H");
+  line_.clear();
+  column_ = 0;
+}
+
+void Console::SetTextColor(int c) {
+  foreground_ = c % 16;
+  blink_ = c >= 16;
+  std::string sgr = "22;25;";
+  if (foreground_ >= 8) sgr += "1;";
+  if (blink_) sgr += "5;";
+  sgr += '3';
+  sgr += kAnsiColour[foreground_ % 8];
+  EmitSgr(sgr);
+}
+
+void Console::HighIntensity() {
+  foreground_ |= 8;
+  EmitSgr("1");
+}
+
+void Console::LowIntensity() {
+  foreground_ &= 7;
+  EmitSgr("22");
+}
+
+void Console::MoveCursor(int column) {
+  if (column < 1 || column > static_cast<int>(kMaxText) + 80) return;
+  const auto target = static_cast<std::size_t>(column - 1);
+  if (terminal_ && target != column_) {
+    const auto distance = target > column_ ? target - column_ : column_ - target;
+    Emit("\x1b[" + std::to_string(distance) + (target > column_ ? "C" : "D"));
+  }
+  column_ = target;
+}
+
+void Console::PutScreenChar(int column, char ch) {
+  if (!terminal_ || CursorColumn() != column) return;
+  const std::uint64_t now = host_.MonotonicMillis();
+  if (spinner_drawn_ && now - last_spinner_ms_ < kSpinnerIntervalMs) return;
+  spinner_drawn_ = true;
+  last_spinner_ms_ = now;
+  const char draw[] = {ch, '\b'};
+  Emit(std::string_view(draw, 2));
+}
+
+void Console::FinishAtExit() {
+  // The terminal is handed back in its plain attributes, not in the last colour the run set.
+  if (colours_) host_.ConsoleWrite("\x1b[0m");
+  if (terminal_ && LineOpen()) {
+    host_.ConsoleWrite("\n");
+  } else if (!terminal_ && !line_.empty() && (!keep_ || keep_(line_))) {
+    line_.push_back('\n');
+    host_.ConsoleWrite(line_);
+  }
+  line_.clear();
+  column_ = 0;
+}
+
+}  // namespace orbilex

@@ -1,0 +1,170 @@
+#include "dos/dir_index.h"
+
+#include <array>
+
+namespace orbilex {
+namespace {
+
+// Each byte with ASCII letters folded to lower case, looked up: every lookup folds twice.
+constexpr auto kFolded = [] {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+  return table;
+}();
+
+unsigned char FoldByte(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+char Fold(char c) { return static_cast<char>(FoldByte(c)); }
+
+// What a pattern's characters hold besides plain name characters, found in one pass.
+constexpr unsigned char kWildcard = 1;   // "?" or "*"
+constexpr unsigned char kSeparator = 2;  // "\", "/" or ":": the pattern names no file here
+constexpr auto kCharClass = [] {
+  std::array<unsigned char, 256> table{};
+  table['?'] = table['*'] = kWildcard;
+  table['\\'] = table['/'] = table[':'] = kSeparator;
+  return table;
+}();
+
+unsigned char Classes(std::string_view s) {
+  unsigned char classes = 0;
+  for (const char c : s) classes |= kCharClass[static_cast<unsigned char>(c)];
+  return classes;
+}
+
+// FNV-1a of the name's case folding, so names that differ only in letter case meet.
+std::uint32_t FoldedHash(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : s) {
+    h ^= FoldByte(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+bool FoldedEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldByte(a[i]) != FoldByte(b[i])) return false;
+  }
+  return true;
+}
+
+// Glob matching with one backtrack point per "*": linear in practice, never exponential.
+bool GlobMatch(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool IsSearchable(const DirIndex::Entry& e) {
+  return e.kind == EntryKind::kRegular && !e.name.empty() && e.name[0] != '.';
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+  if (GlobMatch(pattern, name)) return true;
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*") {
+    return GlobMatch(pattern.substr(0, pattern.size() - 2), name);
+  }
+  return false;
+}
+
+DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
+    : directory_(std::move(directory)), entries_(std::move(entries)) {
+  std::erase_if(entries_, [](const Entry& e) { return e.name == "." || e.name == ".."; });
+  next_.assign(entries_.size(), kNone);
+  std::size_t capacity = 8;
+  while (capacity < 2 * entries_.size()) capacity *= 2;
+  slots_.assign(capacity, Slot{});
+  for (std::size_t i = 0; i < entries_.size(); ++i) Insert(static_cast<std::uint32_t>(i));
+}
+
+void DirIndex::Insert(std::uint32_t index) {
+  const std::string& name = entries_[index].name;
+  const std::uint32_t hash = FoldedHash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    Slot& slot = slots_[s];
+    if (slot.first == kNone) {
+      slot = {hash, index};
+      return;
+    }
+    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) {
+      // Groups hold the few spellings of one name: an ordered insert is cheap.
+      std::uint32_t* link = &slot.first;
+      while (*link != kNone && entries_[*link].name < name) link = &next_[*link];
+      next_[index] = *link;
+      *link = index;
+      return;
+    }
+  }
+}
+
+std::uint32_t DirIndex::Group(std::string_view name) const {
+  if (slots_.empty()) return kNone;
+  const std::uint32_t hash = FoldedHash(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+    const Slot& slot = slots_[s];
+    if (slot.first == kNone) return kNone;
+    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) return slot.first;
+  }
+}
+
+template <class Fits>
+const DirIndex::Entry* DirIndex::Pick(std::string_view name, Fits fits) const {
+  const std::uint32_t first = Group(name);
+  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
+    if (entries_[i].name == name) {
+      if (fits(entries_[i])) return &entries_[i];
+      break;
+    }
+  }
+  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
+    if (fits(entries_[i])) return &entries_[i];
+  }
+  return nullptr;
+}
+
+const DirIndex::Entry* DirIndex::FindFile(std::string_view pattern) const {
+  while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
+  const unsigned char classes = Classes(pattern);
+  if (pattern.empty() || (classes & kSeparator) != 0) return nullptr;
+  if ((classes & kWildcard) == 0) return Pick(pattern, IsSearchable);
+  // A name spelt like the pattern, wildcard characters and all, is the exact match.
+  for (std::uint32_t i = Group(pattern); i != kNone; i = next_[i]) {
+    if (entries_[i].name == pattern && IsSearchable(entries_[i])) return &entries_[i];
+  }
+  const Entry* first = nullptr;
+  for (const Entry& e : entries_) {
+    if ((first == nullptr || e.name < first->name) && IsSearchable(e) &&
+        MatchesPattern(pattern, e.name)) {
+      first = &e;
+    }
+  }
+  return first;
+}
+
+const DirIndex::Entry* DirIndex::FindComponent(std::string_view name, bool want_directory) const {
+  return Pick(name,
+              [&](const Entry& e) { return !want_directory || e.kind == EntryKind::kDirectory; });
+}
+
+}  // namespace orbilex

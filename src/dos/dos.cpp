@@ -1,0 +1,181 @@
+#include "dos/dos.h"
+
+#include <cstdlib>
+
+#include "host/path_separator.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+std::vector<std::string_view> SplitComponents(std::string_view path) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || IsSeparator(path[i])) {
+      if (i > start) parts.push_back(path.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+// Made in one allocation: every file found is joined so to its directory for its size.
+std::string JoinHost(const std::string& base, std::string_view name) {
+  const bool separate = !base.empty() && base.back() != '/';
+  std::string path;
+  path.reserve(base.size() + (separate ? 1 : 0) + name.size());
+  path.append(base);
+  if (separate) path.push_back('/');
+  path.append(name);
+  return path;
+}
+
+}  // namespace
+
+Dos::Dos(Host& host, std::vector<std::string> arguments)
+    : host_(host), arguments_(std::move(arguments)), console_(*this, host) {}
+
+std::string Dos::Argument(int n) const {
+  if (n < 1 || n > ArgumentCount()) return {};
+  return arguments_[static_cast<std::size_t>(n - 1)];
+}
+
+const DirIndex* Dos::IndexOf(const std::string& host_dir, HostError& error) {
+  error = HostError::kNone;
+  if (index_ && index_->directory() == host_dir) return index_.get();
+  index_.reset();
+  std::vector<DirEntry> entries;
+  error = host_.ListDirectory(host_dir, entries);
+  if (error != HostError::kNone) return nullptr;
+  index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
+  return index_.get();
+}
+
+int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>& components,
+                           bool directory, std::string& host_path) {
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const std::string_view part = components[i];
+    const bool last = i + 1 == components.size();
+    const bool want_directory = !last || directory;
+    std::string exact = JoinHost(base, part);
+    if (part == "." || part == "..") {
+      base = std::move(exact);
+      continue;
+    }
+    const PathInfo info = host_.Stat(exact);
+    if (info.error == HostError::kNone && (!want_directory || info.kind == EntryKind::kDirectory)) {
+      base = std::move(exact);
+      continue;
+    }
+    HostError error = HostError::kNone;
+    const DirIndex* index = IndexOf(base.empty() ? "." : base, error);
+    const DirIndex::Entry* match = index ? index->FindComponent(part, want_directory) : nullptr;
+    if (match != nullptr) {
+      base = JoinHost(base, match->name);
+    } else if (last && !directory) {
+      base = std::move(exact);  // does not exist yet: opening it tells "File not found"
+    } else if (info.error == HostError::kNone || info.error == HostError::kNotFound) {
+      return dos::kPathNotFound;
+    } else {
+      const int code = DosCodeForOpen(info.error);
+      return code == dos::kFileNotFound ? dos::kPathNotFound : code;
+    }
+  }
+  host_path = base.empty() ? "." : std::move(base);
+  return 0;
+}
+
+int Dos::ResolvePath(std::string_view dos_path, std::string& host_path, bool directory) {
+  std::string base;
+  if (dos_path.size() >= 2 && dos_path[1] == ':' &&
+      ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'))) {
+    const auto root = host_.DriveRoot(UpperChar(dos_path[0]));
+    if (!root || root->empty()) return dos::kPathNotFound;
+    base = *root;
+    dos_path.remove_prefix(2);
+  } else if (dos_path.size() >= 2 && IsSeparator(dos_path[0]) && IsSeparator(dos_path[1])) {
+    // A network path, \\server\share\...: its server and share are taken as they stand (they
+    // are no directories to list), and it keeps its leading double separator.
+    std::vector<std::string_view> components = SplitComponents(dos_path);
+    if (components.size() < 2) return dos::kPathNotFound;
+    base.append("//").append(components[0]).append("/").append(components[1]);
+    components.erase(components.begin(), components.begin() + 2);
+    return ResolveComponents(std::move(base), components, directory, host_path);
+  } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
+    base = "/";
+  }
+  return ResolveComponents(std::move(base), SplitComponents(dos_path), directory, host_path);
+}
+
+FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
+  FoundFile found;
+  if (!last_search_known_ || directory != last_search_dir_) {
+    last_search_known_ = true;
+    last_search_dir_ = std::string(directory);
+    last_search_host_dir_.clear();
+    last_search_status_ = ResolvePath(directory, last_search_host_dir_, true);
+  }
+  if (last_search_status_ != 0) {
+    found.status = last_search_status_;
+    return found;
+  }
+  HostError error = HostError::kNone;
+  const DirIndex* index = IndexOf(last_search_host_dir_, error);
+  if (index == nullptr) {
+    last_search_status_ = dos::kPathNotFound;  // not read again for every line
+    found.status = last_search_status_;
+    return found;
+  }
+  const DirIndex::Entry* entry = index->FindFile(name);
+  if (entry == nullptr) return found;
+  // Size and time come from the directory read where it gave them, else from one stat.
+  if (entry->size) {
+    found.size = *entry->size;
+    found.modified = entry->modified;
+  } else {
+    const PathInfo info = host_.Stat(JoinHost(last_search_host_dir_, entry->name));
+    if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return found;
+    found.size = info.size;
+    found.modified = info.modified;
+  }
+  found.status = 0;
+  found.name = entry->name;
+  return found;
+}
+
+void Dos::CheckBreak() {
+  if (!outputs_.Committed() && host_.BreakRequested()) EndRun(dos::kBreak);
+}
+
+void Dos::EndRun(int status) {
+  if (!ending_) {
+    ending_ = true;
+    outputs_.Discard();
+    console_.FinishAtExit();
+  }
+  host_.Exit(outputs_.Committed() ? 0 : status);
+  std::abort();  // Exit does not return
+}
+
+void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
+  if (!ending_) {
+    console_.WriteLineEnd();
+    console_.WriteText(Join({"Fatal error ", DecimalText(number), " : ", what, " -> ", name}));
+    console_.WriteLineEnd();
+  }
+  EndRun(number);
+  std::abort();  // EndRun does not return
+}
+
+void Dos::ConsoleFailed(HostError error) {
+  if (error == HostError::kInterrupted && host_.BreakRequested()) EndRun(dos::kBreak);
+  if (!ending_) {
+    ending_ = true;
+    outputs_.Discard();
+  }
+  host_.Exit(outputs_.Committed() ? 0 : dos::kWriteFault);
+  std::abort();  // Exit does not return
+}
+
+}  // namespace orbilex

@@ -1,0 +1,371 @@
+#include "dos/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dos/dos.h"
+#include "text/cp437.h"
+#include "text/text_helpers.h"
+
+namespace orbilex {
+namespace {
+
+constexpr std::size_t kReadBufferSize = 64 * 1024;
+constexpr std::size_t kWriteBufferSize = 1024 * 1024;
+
+std::string ParentOf(const std::string& host_path) {
+  const auto slash = host_path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return host_path.substr(0, slash);
+}
+
+bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
+
+// The first CR, LF or Ctrl-Z in [p, end), or end. All three lie below 0x1B, where text bytes
+// seldom do, so the scan passes eight bytes at a time while none of them is that low.
+const char* FindLineStop(const char* p, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (true) {
+    std::uint64_t word = 0;
+    while (end - p >= 8) {
+      std::memcpy(&word, p, sizeof word);
+      if (((word - kOnes * 0x1B) & ~word & kHighBits) != 0) break;  // some byte is below 0x1B
+      p += 8;
+    }
+    const char* const chunk_end = end - p < 8 ? end : p + 8;
+    for (; p != chunk_end; ++p) {
+      if (IsLineStop(*p)) return p;
+    }
+    if (p == end) return end;
+  }
+}
+
+}  // namespace
+
+InputFile::InputFile(Dos& dos) : dos_(dos) {}
+
+InputFile::~InputFile() {
+  if (open_) dos_.host().Close(handle_);
+}
+
+int InputFile::OpenForReading(std::string_view name) {
+  if (open_) CloseFile();
+  name_ = std::string(name);
+  at_physical_end_ = false;
+  at_ctrl_z_ = false;
+  position_ = length_ = 0;
+  lines_read_ = 0;
+  last_line_length_ = 0;
+  std::string host_path;
+  if (const int status = dos_.ResolvePath(name, host_path); status != 0) return status;
+  FileHandle handle = -1;
+  while (true) {
+    const HostError error = dos_.host().OpenRead(host_path, handle);
+    if (error == HostError::kNone) break;
+    if (error == HostError::kInterrupted) {
+      if (dos_.host().BreakRequested()) dos_.EndRun(dos::kBreak);
+      continue;
+    }
+    return DosCodeForOpen(error);
+  }
+  handle_ = handle;
+  open_ = true;
+  buffer_.resize(kReadBufferSize);
+  return 0;
+}
+
+void InputFile::RequireOpen() {
+  if (!open_) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
+}
+
+bool InputFile::Fill() {
+  if (position_ < length_) return true;
+  if (at_physical_end_) return false;
+  while (true) {
+    std::size_t got = 0;
+    const HostError error = dos_.host().Read(handle_, buffer_.data(), buffer_.size(), got);
+    if (error == HostError::kInterrupted) {
+      if (dos_.host().BreakRequested()) dos_.EndRun(dos::kBreak);
+      continue;
+    }
+    if (error != HostError::kNone) dos_.FatalStop(dos::kReadFault, "read failed", name_);
+    position_ = 0;
+    length_ = got;
+    if (got == 0) at_physical_end_ = true;
+    return got > 0;
+  }
+}
+
+bool InputFile::AtEndOfFile() {
+  RequireOpen();
+  if (at_ctrl_z_) return true;
+  if (!Fill()) return true;
+  if (buffer_[position_] == kCtrlZ) at_ctrl_z_ = true;
+  return at_ctrl_z_;
+}
+
+std::string_view InputFile::ReadLineView() {
+  RequireOpen();
+  if (at_ctrl_z_) return {};
+  // A line that lies whole in the buffer is handed out where it lies; only one that runs on past
+  // the buffer's end is gathered first.
+  gathered_.clear();
+  ++lines_read_;
+  last_line_length_ = 0;
+  bool spans = false;
+  while (Fill()) {
+    const char* start = buffer_.data() + position_;
+    const std::size_t available = length_ - position_;
+    const auto n = static_cast<std::size_t>(FindLineStop(start, start + available) - start);
+    position_ += n;
+    last_line_length_ += n;
+    if (spans || n == available) {
+      spans = true;
+      gathered_.append(start, std::min(n, kMaxText - gathered_.size()));
+      if (n == available) continue;
+    }
+    std::string_view line = spans ? std::string_view(gathered_) : Clip(std::string_view(start, n));
+    if (buffer_[position_] == kCtrlZ) {
+      at_ctrl_z_ = true;
+    } else if (buffer_[position_++] == '\r') {
+      // Looking for the LF may refill the buffer under the line: keep a copy first.
+      if (position_ == length_ && !spans) line = gathered_.assign(line);
+      if (Fill() && buffer_[position_] == '\n') ++position_;
+    }
+    return line;
+  }
+  return gathered_;
+}
+
+Text InputFile::ReadLine() { return Text(ReadLineView()); }
+
+std::size_t InputFile::ReadBlock(char* buffer, std::size_t capacity) {
+  RequireOpen();
+  if (!Fill()) return 0;
+  const std::size_t n = std::min(capacity, length_ - position_);
+  std::memcpy(buffer, buffer_.data() + position_, n);
+  position_ += n;
+  return n;
+}
+
+int InputFile::CloseFile() {
+  if (!open_) return dos::kFileNotOpen;
+  open_ = false;
+  const HostError error = dos_.host().Close(handle_);
+  handle_ = -1;
+  return DosCodeForOpen(error);
+}
+
+OutputFile::OutputFile(Dos& dos, OutputEncoding encoding) : dos_(dos), encoding_(encoding) {}
+
+OutputFile::~OutputFile() {
+  if (state_ != State::kClosed) Abandon();
+}
+
+void OutputFile::MakeBuffer() {
+  if (buffer_) return;
+  buffer_ = std::make_unique_for_overwrite<char[]>(kWriteBufferSize);
+  capacity_ = kWriteBufferSize;
+}
+
+std::string OutputFile::TargetDirectory() const { return ParentOf(target_path_); }
+
+int OutputFile::CreateTempIn(const std::string& directory) {
+  const HostError error = dos_.host().CreateTemp(directory, handle_, temp_path_);
+  const int status = error == HostError::kNone ? 0 : DosCodeForOpen(error);
+  // The directory was found, so a file that cannot be made there is no missing file.
+  return status == dos::kFileNotFound ? dos::kPathNotFound : status;
+}
+
+void OutputFile::StartWriting(State state) {
+  state_ = state;
+  MakeBuffer();
+  used_ = 0;
+  tail_.clear();
+  flushed_ = 0;
+  flushed_out_ = 0;
+}
+
+void OutputFile::CreateEmpty(std::string_view name) {
+  if (state_ != State::kClosed) Abandon();
+  name_ = std::string(name);
+  int status = dos_.ResolvePath(name, target_path_);
+  if (status == 0) {
+    // A listing that is a symbolic link stays one: its target is what gets replaced.
+    target_path_ = dos_.host().FinalPath(target_path_);
+    status = CreateTempIn(TargetDirectory());
+  }
+  if (status != 0) {
+    dos_.FatalStop(status, "cannot create", name_);
+  }
+  StartWriting(State::kCreated);
+  dos_.outputs().Register(*this);
+}
+
+void OutputFile::CreateScratch(const OutputFile& beside) {
+  if (state_ != State::kClosed) Abandon();
+  name_ = beside.name_;  // failures name the output the sysop knows
+  target_path_.clear();
+  if (const int status = CreateTempIn(beside.TargetDirectory()); status != 0) {
+    dos_.FatalStop(status, "cannot create", name_);
+  }
+  StartWriting(State::kAppending);
+  dos_.outputs().RegisterScratch(*this);
+}
+
+void OutputFile::AppendTo(OutputFile& out) {
+  Require(state_ == State::kAppending && handle_ >= 0);
+  Flush();
+  const HostError closed = dos_.host().Close(handle_);
+  handle_ = -1;
+  if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  if (dos_.host().OpenRead(temp_path_, handle_) != HostError::kNone) {
+    handle_ = -1;
+    dos_.FatalStop(dos::kReadFault, "read failed", name_);
+  }
+  for (;;) {
+    std::size_t got = 0;
+    if (dos_.host().Read(handle_, buffer_.get(), capacity_, got) != HostError::kNone) {
+      dos_.FatalStop(dos::kReadFault, "read failed", name_);
+    }
+    if (got == 0) break;
+    out.WriteBytes(std::string_view(buffer_.get(), got));
+  }
+  Abandon();
+}
+
+int OutputFile::BeginAppending(std::string_view name) {
+  if (state_ == State::kClosed || name != name_) {
+    std::string host_path;
+    const int status = dos_.ResolvePath(name, host_path);
+    return status != 0 ? status : dos::kFileNotFound;
+  }
+  const PathInfo existing = dos_.host().Stat(target_path_);
+  if (existing.error == HostError::kNone &&
+      (existing.kind != EntryKind::kRegular || !dos_.host().Writable(target_path_))) {
+    return dos::kAccessDenied;
+  }
+  CutAtEndOfFileMark();
+  state_ = State::kAppending;
+  return 0;
+}
+
+void OutputFile::CutAtEndOfFileMark() {
+  const std::string window = tail_ + std::string(buffer_.get(), used_);
+  const std::size_t from = window.size() > kEndOfFileWindow ? window.size() - kEndOfFileWindow : 0;
+  const std::size_t mark = window.find(kCtrlZ, from);
+  if (mark == std::string::npos) return;
+  const std::uint64_t total = flushed_ + used_;
+  const std::uint64_t cut = total - (window.size() - mark);
+  if (cut >= flushed_) {
+    used_ = static_cast<std::size_t>(cut - flushed_);
+    return;
+  }
+  used_ = 0;
+  // What is cut off lies within the flushed tail; in the file it may be longer, encoded.
+  const std::string_view dropped =
+      std::string_view(tail_).substr(tail_.size() - static_cast<std::size_t>(flushed_ - cut));
+  const std::uint64_t file_cut =
+      flushed_out_ -
+      (encoding_ == OutputEncoding::kUtf8FromCp437 ? Utf8LengthFromCp437(dropped) : dropped.size());
+  if (dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
+    dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  }
+  flushed_ = cut;
+  flushed_out_ = file_cut;
+  tail_.clear();
+}
+
+void OutputFile::Require(bool allowed) {
+  if (!allowed) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
+}
+
+void OutputFile::Flush() {
+  if (used_ == 0) return;
+  std::string_view bytes(buffer_.get(), used_);
+  if (encoding_ == OutputEncoding::kUtf8FromCp437) {
+    encoded_.clear();
+    AppendUtf8FromCp437(bytes, encoded_);
+    bytes = encoded_;
+  }
+  if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {
+    dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  }
+  flushed_ += used_;
+  flushed_out_ += bytes.size();
+  if (state_ == State::kCreated) {
+    // Only the banner is written before appending starts; keep its end for the 0x1A rule.
+    tail_.append(buffer_.get(), used_);
+    if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
+  }
+  used_ = 0;
+}
+
+void OutputFile::WriteBytes(std::string_view bytes) {
+  Require(state_ != State::kClosed);
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), capacity_ - used_);
+    std::memcpy(buffer_.get() + used_, bytes.data(), n);
+    used_ += n;
+    bytes.remove_prefix(n);
+    if (used_ == capacity_) Flush();
+  }
+}
+
+// Called for every piece of every row: a copy into the buffer, unless the buffer is full.
+void OutputFile::WriteText(std::string_view text) {
+  Require(state_ == State::kAppending);
+  if (text.empty()) return;  // an empty text may have no storage: memcpy must not see it
+  if (text.size() >= capacity_ - used_) return WriteBytes(text);
+  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
+void OutputFile::WriteChar(char c) {
+  Require(state_ == State::kAppending);
+  if (used_ + 1 >= capacity_) return WriteBytes(std::string_view(&c, 1));
+  buffer_[used_++] = c;
+}
+
+void OutputFile::WriteLineEnd() { WriteText("\r\n"); }
+
+void OutputFile::CloseFile() {
+  Require(state_ == State::kAppending);
+  Flush();
+  state_ = State::kWritten;
+}
+
+void OutputFile::SyncToDisk() {
+  Require(state_ != State::kClosed);
+  if (handle_ < 0) return;  // synced already
+  Flush();
+  if (dos_.host().Sync(handle_) != HostError::kNone) {
+    dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
+  }
+  const HostError closed = dos_.host().Close(handle_);
+  handle_ = -1;
+  if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+}
+
+bool OutputFile::PutInPlace() {
+  Require(state_ != State::kClosed && handle_ < 0);
+  state_ = State::kClosed;
+  dos_.outputs().Unregister(*this);
+  if (dos_.host().Replace(temp_path_, target_path_) == HostError::kNone) return true;
+  dos_.host().Remove(temp_path_);
+  return false;
+}
+
+void OutputFile::Abandon() {
+  if (state_ == State::kClosed) return;
+  if (handle_ >= 0) dos_.host().Close(handle_);
+  dos_.host().Remove(temp_path_);
+  handle_ = -1;
+  state_ = State::kClosed;
+  used_ = 0;
+  dos_.outputs().Unregister(*this);
+}
+
+}  // namespace orbilex

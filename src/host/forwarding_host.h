@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host.h"
+
+namespace orbilex {
+
+// A host that hands every operation to another one: the base of hosts that change a few
+// operations of the real one and keep the rest.
+class ForwardingHost : public Host {
+ public:
+  explicit ForwardingHost(Host& inner) : inner_(inner) {}
+
+  HostError OpenRead(const std::string& path, FileHandle& handle) override {
+    return inner_.OpenRead(path, handle);
+  }
+  HostError CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) override {
+    return inner_.CreateTemp(dir, handle, path);
+  }
+  HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override {
+    return inner_.Read(handle, buffer, capacity, got);
+  }
+  HostError Write(FileHandle handle, const char* data, std::size_t length) override {
+    return inner_.Write(handle, data, length);
+  }
+  HostError Truncate(FileHandle handle, std::uint64_t length) override {
+    return inner_.Truncate(handle, length);
+  }
+  HostError Close(FileHandle handle) override { return inner_.Close(handle); }
+  HostError Sync(FileHandle handle) override { return inner_.Sync(handle); }
+  HostError SyncDirectory(const std::string& path) override { return inner_.SyncDirectory(path); }
+  std::string FinalPath(const std::string& path) override { return inner_.FinalPath(path); }
+  HostError Replace(const std::string& from, const std::string& to) override {
+    return inner_.Replace(from, to);
+  }
+  void Remove(const std::string& path) override { inner_.Remove(path); }
+  PathInfo Stat(const std::string& path) override { return inner_.Stat(path); }
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    return inner_.Identify(path);
+  }
+  bool Writable(const std::string& path) override { return inner_.Writable(path); }
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    return inner_.ListDirectory(path, entries);
+  }
+  std::optional<std::string> Environment(const std::string& name) override {
+    return inner_.Environment(name);
+  }
+  std::optional<std::string> DriveRoot(char letter) override { return inner_.DriveRoot(letter); }
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override {
+    return inner_.NameFromUtf8(utf8, name);
+  }
+  std::int64_t FreeDiskSpace() override { return inner_.FreeDiskSpace(); }
+  std::int64_t FreeMemory() override { return inner_.FreeMemory(); }
+  bool ConsoleIsTerminal() override { return inner_.ConsoleIsTerminal(); }
+  HostError ConsoleWrite(std::string_view bytes) override { return inner_.ConsoleWrite(bytes); }
+  std::uint64_t MonotonicMillis() override { return inner_.MonotonicMillis(); }
+  std::int64_t WallClock() override { return inner_.WallClock(); }
+  bool BreakRequested() override { return inner_.BreakRequested(); }
+  void BlockBreaks() override { inner_.BlockBreaks(); }
+  bool SerialHelpers() override { return inner_.SerialHelpers(); }
+  [[noreturn]] void Exit(int status) override {
+    inner_.Exit(status);
+    std::abort();  // Exit does not return
+  }
+
+ protected:
+  Host& inner() { return inner_; }
+
+ private:
+  Host& inner_;
+};
+
+}  // namespace orbilex

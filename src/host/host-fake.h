@@ -1,0 +1,166 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace orbilex {
+
+// The end of a run on the fake host: thrown where the real host would exit.
+struct FakeExit {
+  int status;
+};
+
+// An in-memory host for the tests and fuzz targets. It holds a tree of directories and files
+// (with contents, or with a size alone), names that differ only in letter case, an environment
+// and a console, and can fail the n-th call of any operation. It may be used from several threads
+// at once; the scan's helper threads then take their turns area by area (SerialHelpers), so the
+// n-th call of an operation is the same in every run.
+class FakeHost final : public Host {
+ public:
+  enum class Op {
+    kOpenRead,
+    kCreateTemp,
+    kRead,
+    kWrite,
+    kTruncate,
+    kClose,
+    kSync,
+    kSyncDirectory,
+    kReplace,
+    kStat,
+    kIdentify,
+    kListDirectory,
+    kConsoleWrite,
+  };
+
+  FakeHost();
+
+  // Paths are absolute or relative to "/"; missing parent directories are made.
+  void AddDirectory(const std::string& path);
+  void AddFile(const std::string& path, std::string contents);
+  void AddSizedFile(const std::string& path, std::uint64_t size);  // a size without contents
+  void AddOther(const std::string& path);                          // a FIFO, device or bad link
+  void SetReadOnly(const std::string& path);
+  // The time of the last write of an existing entry, in seconds since 1970 (0 until set).
+  void SetModified(const std::string& path, std::int64_t seconds);
+  void SetWallClock(std::int64_t seconds) { wall_clock_ = seconds; }
+  bool Exists(const std::string& path) const;
+  std::string Contents(const std::string& path) const;
+  std::vector<std::string> Names(const std::string& directory) const;
+
+  void SetEnvironment(const std::string& name, const std::string& value);
+  void SetTerminal(bool terminal) { terminal_ = terminal; }
+  void SetNamesInCp437(bool cp437) { names_in_cp437_ = cp437; }
+  void SetFreeDiskSpace(std::int64_t bytes) { free_disk_ = bytes; }
+  void SetFreeMemory(std::int64_t bytes) { free_memory_ = bytes; }
+  // Requests a break once the console has taken this many writes.
+  void BreakAfterConsoleWrites(int writes) { break_after_ = writes; }
+  // The nth call of Stat from now on hangs, as a call to a dead network share does, and a break
+  // is asked for meanwhile; it returns only once the run has ended (Exit).
+  void StallStatAndBreak(int nth);
+  // Whether the run ended while that call hung.
+  bool ExitedWhileStalled() const { return exited_while_stalled_; }
+  // The nth call of op from now on (counting from 1) fails with error.
+  void FailOn(Op op, int nth, HostError error);
+  int Calls(Op op) const;
+  // The writes, syncs, closes, renames and directory syncs so far, in order, each as
+  // "<operation> <path>", for checking the order in which outputs are put in place.
+  const std::vector<std::string>& Journal() const { return journal_; }
+  // A symbolic link at path to target (absolute); only FinalPath follows it.
+  void AddLink(const std::string& path, const std::string& target);
+
+  const std::string& console() const { return console_; }
+  std::size_t OpenHandles() const { return handles_.size(); }
+
+  HostError OpenRead(const std::string& path, FileHandle& handle) override;
+  HostError CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) override;
+  HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override;
+  HostError Write(FileHandle handle, const char* data, std::size_t length) override;
+  HostError Truncate(FileHandle handle, std::uint64_t length) override;
+  HostError Close(FileHandle handle) override;
+  HostError Sync(FileHandle handle) override;
+  HostError SyncDirectory(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
+  HostError Replace(const std::string& from, const std::string& to) override;
+  void Remove(const std::string& path) override;
+  PathInfo Stat(const std::string& path) override;
+  std::optional<FileIdentity> Identify(const std::string& path) override;
+  bool Writable(const std::string& path) override;
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
+  std::optional<std::string> Environment(const std::string& name) override;
+  std::optional<std::string> DriveRoot(char letter) override {
+    return Environment(std::string("ORBILEX_DRIVE_") + letter);
+  }
+  // As on POSIX, or through code page 437 as on Windows after SetNamesInCp437.
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override;
+  std::int64_t FreeDiskSpace() override { return free_disk_; }
+  std::int64_t FreeMemory() override { return free_memory_; }
+  bool ConsoleIsTerminal() override { return terminal_; }
+  HostError ConsoleWrite(std::string_view bytes) override;
+  std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
+  std::int64_t WallClock() override { return wall_clock_; }
+  bool BreakRequested() override { return break_requested_; }
+  void BlockBreaks() override {}
+  bool SerialHelpers() override { return true; }
+  [[noreturn]] void Exit(int status) override;
+
+ private:
+  struct Node {
+    EntryKind kind = EntryKind::kRegular;
+    std::string contents;
+    std::optional<std::uint64_t> size;  // set for files that hold no contents
+    std::int64_t modified = 0;
+  };
+  struct Handle {
+    std::string path;
+    std::uint64_t position = 0;
+  };
+
+  static std::string Normalize(const std::string& path);
+  HostError Fault(Op op);
+  // The node at path with every directory on the way checked, or the error of the walk.
+  HostError Walk(const std::string& path, Node*& node);
+
+  void Note(const char* operation, const std::string& path) {
+    journal_.push_back(std::string(operation) + " " + path);
+  }
+
+  using Lock = std::lock_guard<std::recursive_mutex>;
+  mutable std::recursive_mutex mutex_;  // every member below
+  std::map<std::string, Node> nodes_;
+  std::map<std::string, std::string> links_;
+  std::vector<std::string> journal_;
+  std::set<std::string> read_only_;
+  std::map<std::string, std::string> environment_;
+  std::map<FileHandle, Handle> handles_;
+  std::map<Op, int> calls_;
+  std::map<Op, std::map<int, HostError>> faults_;
+  FileHandle next_handle_ = 3;
+  int temp_counter_ = 0;
+  std::string console_;
+  int console_writes_ = 0;
+  int break_after_ = -1;
+  std::atomic<bool> break_requested_ = false;
+  int stall_stat_ = -1;
+  bool stalling_ = false;
+  bool exited_ = false;
+  std::atomic<bool> exited_while_stalled_ = false;
+  std::condition_variable_any released_;
+  bool terminal_ = false;
+  bool names_in_cp437_ = false;
+  std::int64_t free_disk_ = 50'000'000;
+  std::int64_t free_memory_ = 8'000'000;
+  std::atomic<std::uint64_t> clock_ms_ = 0;
+  std::int64_t wall_clock_ = 1'800'000'000;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: MIT
+// The POSIX host: Linux and other Unix systems.
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "host/host.h"
+
+namespace orbilex {
+namespace {
+
+static_assert(sizeof(off_t) >= 8,
+              "file sizes and offsets need a 64-bit off_t (_FILE_OFFSET_BITS=64)");
+
+volatile std::sig_atomic_t g_break = 0;
+timer_t g_wake_timer{};
+volatile std::sig_atomic_t g_have_wake_timer = 0;
+
+// A break that lands between two system calls, just before a blocking open or read of a FIFO or
+// a console write into a full pipe, interrupts nothing, and the run would wait there for good.
+// So from the first break on a timer interrupts every blocking call until the run has ended.
+// Only async-signal-safe calls here: timer_settime, or alarm where no timer could be made.
+extern "C" void OnBreak(int) {
+  if (g_break) return;
+  const int saved_errno = errno;
+  g_break = 1;
+  if (g_have_wake_timer) {
+    itimerspec wake{};
+    wake.it_value.tv_nsec = 20'000'000;
+    wake.it_interval.tv_nsec = 20'000'000;
+    timer_settime(g_wake_timer, 0, &wake, nullptr);
+  } else {
+    alarm(1);
+  }
+  errno = saved_errno;
+}
+
+extern "C" void OnWake(int) {
+  if (!g_have_wake_timer) {
+    const int saved_errno = errno;
+    alarm(1);  // alarm does not repeat by itself
+    errno = saved_errno;
+  }
+}
+
+// The directory last listed on this thread, kept open: the sizes of the files found in it are
+// then asked relative to it, without walking the whole path once more for each file. One per
+// thread, as each helper thread of the scan lists its own directories.
+struct ListedDirectory {
+  int fd = -1;
+  std::string path;
+  ~ListedDirectory() {
+    if (fd >= 0) close(fd);
+  }
+};
+thread_local ListedDirectory t_listed;
+
+HostError FromErrno(int e) {
+  switch (e) {
+    case 0:
+      return HostError::kNone;
+    case ENOENT:
+      return HostError::kNotFound;
+    case ENOTDIR:
+      return HostError::kNotDirectory;
+    case ELOOP:
+      return HostError::kLoop;
+    case ENAMETOOLONG:
+      return HostError::kNameTooLong;
+    case EACCES:
+    case EPERM:
+      return HostError::kAccess;
+    case EISDIR:
+      return HostError::kIsDirectory;
+    case EROFS:
+      return HostError::kReadOnly;
+    case ETXTBSY:
+      return HostError::kBusy;
+    case EMFILE:
+    case ENFILE:
+      return HostError::kTooManyFiles;
+    case ENOMEM:
+      return HostError::kNoMemory;
+    case ENOSPC:
+    case EDQUOT:
+      return HostError::kNoSpace;
+    case EFBIG:
+      return HostError::kTooLarge;
+    case EIO:
+      return HostError::kIo;
+    case EINTR:
+      return HostError::kInterrupted;
+    default:
+      return HostError::kOther;
+  }
+}
+
+EntryKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::kRegular;
+  if (S_ISDIR(mode)) return EntryKind::kDirectory;
+  return EntryKind::kOther;
+}
+
+class PosixHost final : public Host {
+ public:
+  PosixHost() {
+    sigevent wake{};
+    wake.sigev_notify = SIGEV_SIGNAL;
+    wake.sigev_signo = SIGALRM;
+    g_have_wake_timer = timer_create(CLOCK_MONOTONIC, &wake, &g_wake_timer) == 0;
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a read blocked on a FIFO returns at once
+    action.sa_handler = OnWake;
+    sigaction(SIGALRM, &action, nullptr);
+    action.sa_handler = OnBreak;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      // A signal ignored when the run began (nohup, trap '' HUP) is meant to be: it stays so.
+      struct sigaction before {};
+      if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+      sigaction(signal, &action, nullptr);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    const mode_t mask = umask(0);
+    umask(mask);
+    new_file_mode_ = 0666 & ~mask;
+    terminal_ = isatty(STDOUT_FILENO) == 1;
+  }
+
+  HostError OpenRead(const std::string& path, FileHandle& handle) override {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FromErrno(errno);
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      close(fd);
+      return HostError::kIsDirectory;
+    }
+    handle = fd;
+    return HostError::kNone;
+  }
+
+  HostError CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) override {
+    std::string pattern = dir + "/.orbilex-XXXXXX";
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return FromErrno(errno);
+    fchmod(fd, new_file_mode_);
+    handle = fd;
+    path = pattern;
+    return HostError::kNone;
+  }
+
+  HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override {
+    const ssize_t n = read(handle, buffer, capacity);
+    if (n < 0) return FromErrno(errno);
+    got = static_cast<std::size_t>(n);
+    return HostError::kNone;
+  }
+
+  HostError Write(FileHandle handle, const char* data, std::size_t length) override {
+    while (length > 0) {
+      const ssize_t n = write(handle, data, length);
+      if (n < 0) {
+        if (errno == EINTR && !g_break) continue;
+        return FromErrno(errno);
+      }
+      data += n;
+      length -= static_cast<std::size_t>(n);
+    }
+    return HostError::kNone;
+  }
+
+  HostError Truncate(FileHandle handle, std::uint64_t length) override {
+    const auto at = static_cast<off_t>(length);
+    if (ftruncate(handle, at) != 0) return FromErrno(errno);
+    if (lseek(handle, at, SEEK_SET) < 0) return FromErrno(errno);
+    return HostError::kNone;
+  }
+
+  HostError Close(FileHandle handle) override {
+    return close(handle) == 0 ? HostError::kNone : FromErrno(errno);
+  }
+
+  HostError Sync(FileHandle handle) override {
+    while (fsync(handle) != 0) {
+      if (errno != EINTR || g_break) return FromErrno(errno);
+    }
+    return HostError::kNone;
+  }
+
+  HostError SyncDirectory(const std::string& path) override {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FromErrno(errno);
+    const HostError error = Sync(fd);
+    close(fd);
+    return error;
+  }
+
+  std::string FinalPath(const std::string& path) override {
+    constexpr int kMostLinks = 40;  // as the kernel allows in one path
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+      struct stat st {};
+      if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+      std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+      const ssize_t n = readlink(current.c_str(), target.data(), target.size());
+      if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+      target.resize(static_cast<std::size_t>(n));
+      if (target[0] != '/') {
+        const auto slash = current.find_last_of('/');
+        if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+      }
+      current = std::move(target);
+    }
+    return current;
+  }
+
+  HostError Replace(const std::string& from, const std::string& to) override {
+    struct stat old {};
+    if (stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      // Keep the old listing's owner, group and permissions where the run may set them.
+      if (chown(from.c_str(), old.st_uid, old.st_gid) != 0) {
+        (void)chown(from.c_str(), static_cast<uid_t>(-1), old.st_gid);
+      }
+      chmod(from.c_str(), old.st_mode & 07777);
+    }
+    return rename(from.c_str(), to.c_str()) == 0 ? HostError::kNone : FromErrno(errno);
+  }
+
+  void Remove(const std::string& path) override { unlink(path.c_str()); }
+
+  PathInfo Stat(const std::string& path) override {
+    struct stat st {};
+    const auto slash = path.rfind('/');
+    const ListedDirectory& listed = t_listed;
+    const bool in_listed = listed.fd >= 0 && slash == listed.path.size() &&
+                           slash + 1 < path.size() && path.compare(0, slash, listed.path) == 0;
+    const int failed =
+        in_listed ? fstatat(listed.fd, path.c_str() + slash + 1, &st, 0) : stat(path.c_str(), &st);
+    if (failed != 0) return {FromErrno(errno), EntryKind::kMissing, 0};
+    return {HostError::kNone, KindOf(st.st_mode), static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtime)};
+  }
+
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino)};
+  }
+
+  bool Writable(const std::string& path) override { return access(path.c_str(), W_OK) == 0; }
+
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr) return FromErrno(errno);
+    const int dir_fd = dirfd(dir);
+    errno = 0;
+    while (const dirent* e = readdir(dir)) {
+      DirEntry entry;
+      entry.name = e->d_name;
+      if (e->d_type == DT_REG) {
+        entry.kind = EntryKind::kRegular;
+      } else if (e->d_type == DT_DIR) {
+        entry.kind = EntryKind::kDirectory;
+      } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        if (fstatat(dir_fd, e->d_name, &st, 0) == 0) {
+          entry.kind = KindOf(st.st_mode);
+          entry.size = static_cast<std::uint64_t>(st.st_size);
+          entry.modified = static_cast<std::int64_t>(st.st_mtime);
+        } else {
+          entry.kind = EntryKind::kOther;  // a dangling or looping link
+        }
+      } else {
+        entry.kind = EntryKind::kOther;
+      }
+      entries.push_back(std::move(entry));
+      errno = 0;
+    }
+    const int read_error = errno;
+    ListedDirectory& listed = t_listed;
+    if (listed.fd >= 0) close(listed.fd);
+    listed.fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    listed.path = path;
+    closedir(dir);
+    return FromErrno(read_error);
+  }
+
+  std::optional<std::string> Environment(const std::string& name) override {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  }
+
+  std::optional<std::string> DriveRoot(char letter) override {
+    return Environment(std::string("ORBILEX_DRIVE_") + letter);  // POSIX has no drives of its own
+  }
+
+  bool NameFromUtf8(std::string_view utf8, std::string& name) override {
+    name.assign(utf8);
+    return true;
+  }
+
+  std::int64_t FreeDiskSpace() override {
+    struct statvfs fs {};
+    if (statvfs(".", &fs) != 0) return -1;
+    return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+  }
+
+  std::int64_t FreeMemory() override {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    std::int64_t value = 0;
+    std::string unit;
+    while (meminfo >> key >> value >> unit) {
+      if (key == "MemAvailable:") return value * 1024;
+    }
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long page_size = sysconf(_SC_PAGESIZE);
+    if (pages < 0 || page_size < 0) return 0;
+    return static_cast<std::int64_t>(pages) * page_size;
+  }
+
+  bool ConsoleIsTerminal() override { return terminal_; }
+
+  HostError ConsoleWrite(std::string_view bytes) override {
+    return Write(STDOUT_FILENO, bytes.data(), bytes.size());
+  }
+
+  std::uint64_t MonotonicMillis() override {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+           static_cast<std::uint64_t>(ts.tv_nsec / 1000000);
+  }
+
+  std::int64_t WallClock() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+  bool BreakRequested() override { return g_break != 0; }
+
+  void BlockBreaks() override {
+    sigset_t breaks;
+    sigemptyset(&breaks);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) sigaddset(&breaks, signal);
+    pthread_sigmask(SIG_BLOCK, &breaks, nullptr);
+  }
+
+  bool SerialHelpers() override { return false; }
+
+  [[noreturn]] void Exit(int status) override { _exit(status); }
+
+ private:
+  mode_t new_file_mode_ = 0644;
+  bool terminal_ = false;
+};
+
+}  // namespace
+
+Host& SystemHost() {
+  static PosixHost host;
+  return host;
+}
+
+}  // namespace orbilex

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "dos/text_file.h"
+#include "scan/area_model.h"
+
+namespace orbilex {
+
+// The area blocks of a code page 437 listing: each block's header, its entries with their
+// continuation and time lines, and its totals, written into out as they come; the board's
+// totals add up what the blocks held.
+class AreaBlocks {
+ public:
+  AreaBlocks(OutputFile& out, const Settings& settings, const AreaTable& areas)
+      : out_(out), settings_(settings), areas_(areas) {}
+
+  // Opens the block of area k with its header.
+  void Begin(int k);
+  void Entry(const ListedFile& file);
+  // A further description line of the file of the last Entry.
+  void Continuation(std::string_view description);
+  // Closes the block with the last file's time line and the block's totals.
+  void End(const AreaTotals& totals);
+
+  // What every block so far held.
+  const AreaTotals& board() const { return board_; }
+
+ private:
+  // A listed file's time line follows its last continuation line.
+  void EndFile();
+
+  OutputFile& out_;
+  const Settings& settings_;
+  const AreaTable& areas_;
+  bool time_line_pending_ = false;
+  std::uint64_t pending_size_ = 0;
+  AreaTotals board_;
+};
+
+// What ends a listing after its last block: the board's totals box (SHOWBYTESBOARD), then the
+// footer line after two empty lines; with COLORS on the colours are reset before those.
+void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaTotals& board,
+                     std::string_view footer);
+
+}  // namespace orbilex

@@ -1,0 +1,109 @@
+#include "outputs/web/html_text.h"
+
+#include <array>
+
+#include "dos/text_file.h"
+#include "text/cp437.h"
+
+namespace orbilex {
+namespace {
+
+constexpr char kEscape = 0x1B;
+
+// The bytes that go out as they are: printable ASCII other than the five escaped, and the tab.
+constexpr std::array<bool, 256> MakePlainTable() {
+  std::array<bool, 256> plain{};
+  for (int b = 0x20; b < 0x7F; ++b) plain[b] = true;
+  for (const char c : {'&', '<', '>', '"', '\''}) plain[static_cast<unsigned char>(c)] = false;
+  plain['\t'] = true;
+  return plain;
+}
+
+constexpr auto kPlain = MakePlainTable();
+
+// What a byte that does not go out as it is becomes: an entity, or nothing (a control byte).
+std::string_view Replacement(unsigned char b) {
+  switch (b) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void AppendHtmlText(std::string& html, std::string_view cp437) {
+  std::size_t plain = 0;  // the run of bytes that go out as they are
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    const auto b = static_cast<unsigned char>(cp437[i]);
+    if (kPlain[b]) continue;
+    html.append(cp437.data() + plain, i - plain);
+    if (b >= 0x80) {
+      AppendUtf8FromCp437(cp437.substr(i, 1), html);
+    } else {
+      html.append(Replacement(b));  // empty for a control byte: dropped
+    }
+    plain = i + 1;
+  }
+  html.append(cp437.data() + plain, cp437.size() - plain);
+}
+
+std::string HtmlText(std::string_view cp437) {
+  std::string html;
+  AppendHtmlText(html, cp437);
+  return html;
+}
+
+void BannerText::Feed(std::string_view bytes, std::string& html) {
+  held_.append(bytes);
+  if (held_.size() <= kEndOfFileWindow) return;
+  const std::size_t ready = held_.size() - kEndOfFileWindow;
+  Take(std::string_view(held_).substr(0, ready), html);
+  held_.erase(0, ready);
+}
+
+void BannerText::Finish(std::string& html) {
+  Take(std::string_view(held_).substr(0, held_.find(kCtrlZ)), html);
+  held_.clear();
+}
+
+void BannerText::Take(std::string_view bytes, std::string& html) {
+  std::size_t start = 0;  // the run of text bytes not yet appended
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (state_ == State::kText) {
+      if (b == kEscape || b == '\n') {
+        AppendHtmlText(html, bytes.substr(start, i - start));
+        if (b == '\n') html.push_back('\n');
+        if (b == kEscape) state_ = State::kEscape;
+        start = i + 1;
+      }
+      // CR and the other control bytes are dropped by AppendHtmlText.
+      ++i;
+    } else if (state_ == State::kEscape) {
+      // ESC "[" opens a control sequence; ESC and any other byte are a sequence of their own.
+      state_ = b == '[' ? State::kSequence : State::kText;
+      start = ++i;
+    } else if (b >= 0x20 && b <= 0x3F) {
+      start = ++i;  // a parameter or intermediate byte
+    } else {
+      state_ = State::kText;
+      // A final byte ends the sequence; any other byte breaks it off and is text again.
+      if (b >= 0x40 && b <= 0x7E) ++i;
+      start = i;
+    }
+  }
+  if (state_ == State::kText) AppendHtmlText(html, bytes.substr(start));
+}
+
+}  // namespace orbilex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "board/settings.h"
+#include "outputs/web/text_out.h"
+#include "scan/listing_sink.h"
+#include "scan/new_file_rule.h"
+
+namespace orbilex {
+
+// Every configured area and every listed file as one UTF-8 JSON document, written as a stream:
+// the document's frame here, each area's fields and each file object by the JSON library. A
+// file object is written once its continuation lines are known; nothing else is held.
+class JsonListing final : public ListingSink {
+ public:
+  // With NEWFNAME set each file is marked new or not, and the totals count the new files too.
+  JsonListing(TextOut& out, const Settings& settings);
+  ~JsonListing() override;
+
+  void BeginRun(const RunInfo& run) override;
+  void Banner(std::string_view) override {}
+  void Index(const AreaTable&) override {}
+  void BeginArea(const AreaModel& area) override;
+  void Entry(const ListedFile& file) override;
+  void Continuation(std::string_view description) override;
+  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndRun() override;
+
+ private:
+  void EndFile();
+
+  TextOut& out_;
+  bool marks_new_;
+  const Settings& settings_;
+  NewFileRule new_rule_;
+  bool area_takes_part_ = false;
+  std::int64_t new_files_ = 0;
+  std::uint64_t new_bytes_ = 0;
+  // The library's objects, made once: a file object whose values change from file to file and
+  // the serialiser that writes it (a serialiser is costly to make, one per file would dominate).
+  struct Serialiser;
+  std::unique_ptr<Serialiser> json_;
+  bool first_area_ = true;
+  bool first_file_ = true;
+  bool file_open_ = false;
+  bool first_continuation_ = true;
+  std::int64_t areas_ = 0;
+  std::int64_t files_ = 0;
+  std::uint64_t bytes_ = 0;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "scan/area_model.h"
+#include "scan/listing_sink.h"
+
+namespace orbilex {
+
+class Dos;
+
+// Area k, read once and handed to every output, with the console's progress line and count.
+// Gives what the area listed.
+AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& settings,
+                            const AreaTable& areas, int k);
+
+}  // namespace orbilex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/area_table.h"
+#include "text/bounded.h"
+
+namespace orbilex {
+
+// One area as the scan sees it: its slot in the table and the list it reads.
+struct AreaModel {
+  int number = 0;  // 1-based slot in the area table
+  const Area* slot = nullptr;
+  Text list_path;      // the list's path as opened and shown on the console
+  int open_error = 0;  // the DOS code when the list could not be opened: the area is skipped
+
+  bool Listed() const { return open_error == 0; }
+};
+
+// A file that the list names and the directory holds. The texts are code page 437 bytes as read
+// and hold until the scan reads its next line.
+struct ListedFile {
+  std::string_view name;  // as the directory stores it
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;     // seconds since 1970-01-01 UTC
+  std::string_view description;  // as the listing shows it: marks taken off, trimmed, CAPS
+  bool free_download = false;    // the description began with a free-download mark
+};
+
+// What one area listed.
+struct AreaTotals {
+  std::int64_t files = 0;
+  std::uint64_t bytes = 0;
+};
+
+}  // namespace orbilex

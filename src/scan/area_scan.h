@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "dos/dos.h"
+#include "dos/text_file.h"
+#include "scan/area_model.h"
+#include "scan/description.h"
+#include "scan/list_line.h"
+
+namespace orbilex {
+
+// What one line of an area's list gave.
+struct ScanLine {
+  enum class Kind {
+    kSkipped,       // a name line whose file is missing, or a continuation of such a line
+    kEntry,         // a name line whose file the directory holds
+    kContinuation,  // a further description line of the file listed last
+  };
+  Kind kind = Kind::kSkipped;
+  ListedFile file;                // kEntry
+  std::string_view continuation;  // kContinuation, prepared like a description
+};
+
+// The reading of one area: its list line by line, each named file looked up in the area's
+// directory. It writes nothing, to the console or any output: the caller shows the progress
+// and hands what it gives to the outputs. Read and end-test failures are the fatal stop.
+class AreaScan {
+ public:
+  AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int k);
+  AreaScan(const AreaScan&) = delete;
+  AreaScan& operator=(const AreaScan&) = delete;
+
+  const AreaModel& area() const { return area_; }
+  const AreaTotals& totals() const { return totals_; }
+
+  // Opens the list: 0, or the DOS code of the failure.
+  int Open();
+  // Marks the area as skipped because its list could not be opened with code.
+  void Skip(int code) { area_.open_error = code; }
+  // True once the list has ended.
+  bool AtEnd() { return list_.AtEndOfFile(); }
+  // The next line; its texts hold until the next call.
+  ScanLine ReadLine();
+  // 0, or the DOS code of the failure.
+  int Close() { return list_.CloseFile(); }
+
+ private:
+  Dos& dos_;
+  const Settings& settings_;
+  AreaModel area_;
+  InputFile list_;
+  ListLineReader lines_;
+  AreaTotals totals_;
+  bool last_lookup_found_ = false;  // continuation lines before the first name line belong nowhere
+  FoundFile found_;
+  PreparedBuffer prepared_;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "board/area_table.h"
+#include "scan/area_model.h"
+
+namespace orbilex {
+
+// What every output of a run knows about the run itself.
+struct RunInfo {
+  std::string_view generator;  // the program's name
+  std::string_view version;
+  std::string_view footer;   // the line that ends the listing
+  std::int64_t started = 0;  // the run's "now", seconds since 1970-01-01 UTC
+};
+
+// An output of the run. The scan reads each list once and hands every output the same events in
+// this order: BeginRun, Banner (the banner's bytes, in blocks), Index, then per area BeginArea,
+// Entry and its Continuation lines for each listed file, EndArea, and EndRun. An area whose list
+// could not be opened gets BeginArea and EndArea alone, with its open error set. Texts are code
+// page 437 bytes: each output encodes them in its own way.
+class ListingSink {
+ public:
+  virtual ~ListingSink() = default;
+
+  virtual void BeginRun(const RunInfo& run) = 0;
+  virtual void Banner(std::string_view bytes) = 0;
+  virtual void Index(const AreaTable& areas) = 0;
+  virtual void BeginArea(const AreaModel& area) = 0;
+  virtual void Entry(const ListedFile& file) = 0;
+  // A further line of the description of the file of the last Entry, prepared like it.
+  virtual void Continuation(std::string_view description) = 0;
+  virtual void EndArea(const AreaModel& area, const AreaTotals& totals) = 0;
+  virtual void EndRun() = 0;
+};
+
+// Every output the run writes, fed in the order they were added.
+class ListingSinks final : public ListingSink {
+ public:
+  void Add(ListingSink& sink) { sinks_.push_back(&sink); }
+
+  void BeginRun(const RunInfo& run) override {
+    for (ListingSink* s : sinks_) s->BeginRun(run);
+  }
+  void Banner(std::string_view bytes) override {
+    for (ListingSink* s : sinks_) s->Banner(bytes);
+  }
+  void Index(const AreaTable& areas) override {
+    for (ListingSink* s : sinks_) s->Index(areas);
+  }
+  void BeginArea(const AreaModel& area) override {
+    for (ListingSink* s : sinks_) s->BeginArea(area);
+  }
+  void Entry(const ListedFile& file) override {
+    for (ListingSink* s : sinks_) s->Entry(file);
+  }
+  void Continuation(std::string_view description) override {
+    for (ListingSink* s : sinks_) s->Continuation(description);
+  }
+  void EndArea(const AreaModel& area, const AreaTotals& totals) override {
+    for (ListingSink* s : sinks_) s->EndArea(area, totals);
+  }
+  void EndRun() override {
+    for (ListingSink* s : sinks_) s->EndRun();
+  }
+
+ private:
+  std::vector<ListingSink*> sinks_;
+};
+
+}  // namespace orbilex

@@ -1,0 +1,207 @@
+#include "ahead/list_areas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ahead/area_pool.h"
+#include "ahead/prepared_scan.h"
+#include "host/forwarding_host.h"
+#include "scan/list_area.h"
+#include "support/fake_run.h"
+#include "support/recording_sink.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::kReturned;
+using testing::RunUntilExit;
+
+// Every event an output gets, one text each.
+class RecordingSink final : public testing::RecordingSinkBase {
+ public:
+  void BeginRun(const RunInfo&) override {}
+  void Banner(std::string_view) override {}
+  void Index(const AreaTable&) override {}
+  void BeginArea(const AreaModel& area) override {
+    Record("area " + std::to_string(area.number) + " " + area.list_path.str() + " error " +
+           std::to_string(area.open_error));
+  }
+  void EndRun() override {}
+
+  std::string events;
+
+ private:
+  void Record(std::string event) override { events += event + "\n"; }
+};
+
+// What a run showed: its exit status (kReturned when it went on), console and output events.
+struct Outcome {
+  int status = kReturned;
+  std::string console;
+  std::string events;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  return out << "status " << o.status << "\n--- console\n"
+             << o.console << "--- events\n"
+             << o.events;
+}
+
+// A board of several areas: found, missing and continued files, lists longer than a chunk, an
+// area without a list, an empty list, a Ctrl-Z, one directory shared by two areas, a list
+// that is no file.
+void MakeBoard(FakeHost& host, AreaTable& areas) {
+  areas.Prepare();
+  const auto add_area = [&](const std::string& dir) {
+    areas.AddPath(dir);
+    areas.AddName("Area " + dir);
+  };
+  host.AddSizedFile("/a/ONE.ZIP", 10);
+  host.AddSizedFile("/a/two.zip", 20);
+  host.AddFile("/a/FILES.BBS",
+               "   \r\none.zip     /t  first\r\n            more\r\nGONE.ZIP    x\r\n"
+               "            hidden\r\nTWO.ZIP     second\r\n");
+  add_area("/a");
+  add_area("/nowhere");
+  std::string big;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = "F" + std::to_string(i) + ".ZIP";
+    if (i % 3 != 0) host.AddSizedFile("/big/" + name, 100 + i);
+    big += name + std::string(12 - name.size(), ' ') + " file " + std::to_string(i) + "\r\n";
+    if (i % 5 == 0) big += "             continued " + std::to_string(i) + "\r\n";
+  }
+  host.AddFile("/big/FILES.BBS", big);
+  add_area("/big");
+  host.AddFile("/empty/FILES.BBS", "");
+  add_area("/empty");
+  host.AddSizedFile("/z/A.ZIP", 5);
+  host.AddFile("/z/FILES.BBS",
+               "A.ZIP       before\r\n\x1a"
+               "A.ZIP       after\r\n");
+  add_area("/z");
+  add_area("/a");
+  host.AddDirectory("/odd");
+  host.AddOther("/odd/FILES.BBS");
+  add_area("/odd");
+}
+
+// One run of every area of the board with the given number of threads; prepare may plan faults.
+Outcome RunBoard(const std::string& threads, const std::function<void(FakeHost&)>& prepare = {}) {
+  FakeSystem fake;
+  AreaTable areas;
+  MakeBoard(fake.host, areas);
+  fake.host.SetEnvironment("ORBILEX_THREADS", threads);
+  if (prepare) prepare(fake.host);
+  RecordingSink sink;
+  Outcome outcome;
+  outcome.status = RunUntilExit([&] { ListAreas(fake.dos, sink, Settings{}, areas); });
+  outcome.console = fake.host.console();
+  outcome.events = sink.events;
+  return outcome;
+}
+
+TEST(ListAreasTest, HelperThreadsGiveWhatOneThreadGives) {
+  const Outcome one = RunBoard("1");
+  ASSERT_EQ(one.status, kReturned);
+  EXPECT_NE(one.events.find("entry F1499.ZIP 1599 [file 1499]"), std::string::npos);
+  for (const char* threads : {"2", "4", "8"}) {
+    for (int round = 0; round < 3; ++round)
+      EXPECT_EQ(RunBoard(threads), one) << threads << " threads";
+  }
+}
+
+// The fake host's n-th operation fails alike in every run with helper threads: they make their
+// calls area by area, in list order. Reads of the lists are the same calls as on one thread.
+TEST(ListAreasTest, EachFaultEndsEveryRunWithHelpersAlike) {
+  using Op = FakeHost::Op;
+  const Outcome clean = RunBoard("4");
+  for (const Op op : {Op::kOpenRead, Op::kRead, Op::kStat, Op::kListDirectory, Op::kClose}) {
+    int changed = 0;
+    for (int nth = 1; nth <= 12; ++nth) {
+      const auto fault = [&](FakeHost& host) { host.FailOn(op, nth, HostError::kAccess); };
+      const Outcome first = RunBoard("4", fault);
+      if (first != clean) ++changed;
+      EXPECT_EQ(RunBoard("3", fault), first)
+          << "operation " << static_cast<int>(op) << " call " << nth;
+      if (op == Op::kRead) {
+        EXPECT_EQ(RunBoard("1", fault), first) << "read " << nth;
+      }
+    }
+    EXPECT_GT(changed, 0) << "operation " << static_cast<int>(op) << ": no fault made a difference";
+  }
+}
+
+// The fake host without turns: helpers use it as they use a real host, scouts and stats ahead
+// of the lookups included.
+class UnorderedHost final : public ForwardingHost {
+ public:
+  using ForwardingHost::ForwardingHost;
+  bool SerialHelpers() override { return false; }
+};
+
+TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
+  const Outcome one = RunBoard("1");
+  for (const char* threads : {"2", "8", "16"}) {
+    for (int round = 0; round < 3; ++round) {
+      FakeHost fake;
+      UnorderedHost host(fake);
+      Dos dos(host, {});
+      AreaTable areas;
+      MakeBoard(fake, areas);
+      fake.SetEnvironment("ORBILEX_THREADS", threads);
+      RecordingSink sink;
+      Outcome outcome;
+      outcome.status = RunUntilExit([&] { ListAreas(dos, sink, Settings{}, areas); });
+      outcome.console = fake.console();
+      outcome.events = sink.events;
+      EXPECT_EQ(outcome, one) << threads << " threads";
+    }
+  }
+}
+
+// With room for hardly anything, helpers ahead give their directories back and wait: the run
+// still ends, with the same bytes, the directories read again.
+TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
+  const Outcome one = RunBoard("1");
+  for (const std::size_t budget : {std::size_t{1}, std::size_t{4096}, std::size_t{200'000}}) {
+    FakeHost fake;
+    UnorderedHost host(fake);
+    Dos dos(host, {});
+    AreaTable areas;
+    MakeBoard(fake, areas);
+    RecordingSink sink;
+    Outcome outcome;
+    const Settings settings;  // the pool and the scans keep a reference to it
+    outcome.status = RunUntilExit([&] {
+      AreaPool pool(host, settings, areas, 4, budget);
+      for (int k = 1; k <= areas.AreaCount(); ++k) {
+        PreparedScan scan(dos, pool, settings, areas, k);
+        ListArea(dos, sink, scan);
+      }
+    });
+    outcome.console = fake.console();
+    outcome.events = sink.events;
+    EXPECT_EQ(outcome, one) << "budget " << budget;
+  }
+}
+
+TEST(ListAreasTest, ABreakEndsTheRunWithoutWaitingForAHelperStuckInALookUp) {
+  for (const int nth : {1, 2, 5, 40}) {
+    FakeSystem fake;
+    AreaTable areas;
+    MakeBoard(fake.host, areas);
+    fake.host.SetEnvironment("ORBILEX_THREADS", "4");
+    fake.host.StallStatAndBreak(nth);
+    RecordingSink sink;
+    EXPECT_EQ(RunUntilExit([&] { ListAreas(fake.dos, sink, Settings{}, areas); }), 255);
+    EXPECT_TRUE(fake.host.ExitedWhileStalled()) << nth;
+  }
+}
+
+}  // namespace
+}  // namespace orbilex

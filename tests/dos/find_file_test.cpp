@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "dos/dir_index.h"
+#include "dos/dos.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+
+TEST(MatchesPatternTest, DosWildcards) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.*", "README", true},
+      {"*.*", "a.b.c", true},
+      {"R*.*", "README", true},
+      {"R*.*", "xREADME", false},
+      {"?.TXT", "a.txt", true},
+      {"?.TXT", "ab.txt", false},
+      {"??.TXT", "a.txt", false},
+      {"A*", "a", true},
+      {"*Z", "abz", true},
+      {"*.ZIP", "file.zip.old", false},
+      {"F*E.ZIP", "file.zip", true},
+      {"readme", "README", true},
+      {"a*b*c", "aXbYbZc", true},
+      {"a*b*c", "aXbYbZ", false},
+      {"*", "", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
+  }
+}
+
+class FindFileTest : public ::testing::Test {
+ protected:
+  FindFileTest() {
+    auto& h = fake.host;
+    h.AddSizedFile("/area/README", 10);
+    h.AddSizedFile("/area/readme", 11);
+    h.AddSizedFile("/area/Readme", 12);
+    h.AddSizedFile("/area/big.iso", 3ull << 30);
+    h.AddSizedFile("/area/Long-Name-Of-File.zip", 5);
+    h.AddSizedFile("/area/.hidden", 1);
+    h.AddSizedFile("/area/b.zip", 2);
+    h.AddSizedFile("/area/a.zip", 1);
+    h.AddDirectory("/area/SUBDIR");
+    h.AddOther("/area/fifo");
+  }
+  FoundFile Find(std::string_view name) { return fake.dos.FindFile("/area", name); }
+  FakeSystem fake;
+};
+
+TEST_F(FindFileTest, ExactNameFirstThenFirstInByteOrder) {
+  EXPECT_EQ(Find("readme").name, "readme");
+  EXPECT_EQ(Find("Readme").name, "Readme");
+  EXPECT_EQ(Find("README").size, 10u);
+  EXPECT_EQ(Find("rEADME").name, "README");    // "README" < "Readme" < "readme"
+  EXPECT_EQ(Find("README  ").name, "README");  // trailing blanks ignored
+}
+
+TEST_F(FindFileTest, WildcardsFindTheFirstMatchInByteOrder) {
+  EXPECT_EQ(Find("*.ZIP").name, "Long-Name-Of-File.zip");  // capitals sort first
+  EXPECT_EQ(Find("b*.*").name, "b.zip");
+  EXPECT_EQ(Find("?.zip").name, "a.zip");
+  EXPECT_EQ(Find("LONG*").name, "Long-Name-Of-File.zip");
+  EXPECT_EQ(Find("*.*").name, "Long-Name-Of-File.zip");
+}
+
+TEST_F(FindFileTest, OnlyPlainVisibleFilesAreFound) {
+  for (const char* name : {".hidden", "SUBDIR", "subdir", "fifo", "", "nothing", "..\\area\\a.zip",
+                           "SUBDIR/x", "C:a.zip"}) {
+    EXPECT_NE(Find(name).status, 0) << name;
+  }
+}
+
+TEST_F(FindFileTest, FullNamesAndLargeSizes) {
+  const FoundFile big = Find("BIG.ISO");
+  EXPECT_EQ(big.status, 0);
+  EXPECT_EQ(big.size, 3ull << 30);
+  EXPECT_EQ(Find("long-name-of-file.zip").name, "Long-Name-Of-File.zip");
+}
+
+TEST_F(FindFileTest, TheModificationTimeComesWithTheSizeFromOneStat) {
+  fake.host.SetModified("/area/a.zip", 1'766'000'000);
+  fake.host.SetModified("/area/b.zip", -86'400);  // before 1970
+  const int stats_before = fake.host.Calls(FakeHost::Op::kStat);
+  EXPECT_EQ(Find("A.ZIP").modified, 1'766'000'000);
+  EXPECT_EQ(Find("b.zip").modified, -86'400);
+  EXPECT_EQ(Find("README").modified, 0);
+  // The stats of resolving the directory once, then one per file found.
+  const int resolving = 1;
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kStat) - stats_before, resolving + 3);
+}
+
+TEST_F(FindFileTest, TheDirectoryIsReadOncePerArea) {
+  for (int i = 0; i < 50; ++i) Find(i % 2 ? "a.zip" : "missing");
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), 1);
+  EXPECT_EQ(fake.dos.FindFile("/nowhere", "a.zip").status, dos::kPathNotFound);
+  // Only the current directory's index is kept: going back reads it once more.
+  const int before = fake.host.Calls(FakeHost::Op::kListDirectory);
+  for (int i = 0; i < 50; ++i) Find("a.zip");
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), before + 1);
+}
+
+TEST_F(FindFileTest, AFailedDirectoryReadFindsNothing) {
+  fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
+  EXPECT_NE(Find("a.zip").status, 0);
+}
+
+}  // namespace
+}  // namespace orbilex

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dos/dos.h"
+#include "support/fake_run.h"
+#include "text/cp437.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::kReturned;
+using testing::RunUntilExit;
+
+std::vector<std::string> ReadAll(FakeSystem& fake, const std::string& contents) {
+  fake.host.AddFile("/list", contents);
+  InputFile file(fake.dos);
+  EXPECT_EQ(file.OpenForReading("/list"), 0);
+  std::vector<std::string> lines;
+  while (!file.AtEndOfFile()) lines.push_back(file.ReadLine().str());
+  EXPECT_EQ(file.CloseFile(), 0);
+  return lines;
+}
+
+TEST(InputFileTest, LineEnds) {
+  struct Case {
+    std::string contents;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},  // LF alone ends a line too
+      {"a\rb\r", {"a", "b"}},  // and so does CR alone
+      {"a\n\rb", {"a", "", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\nb\x1A"
+       "c\r\n",
+       {"a", "b"}},  // Ctrl-Z ends the file
+      {"a\r\n\x1A", {"a"}},
+      {"\x1A", {}},
+      {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+  };
+  for (const auto& c : cases) {
+    FakeSystem fake;
+    EXPECT_EQ(ReadAll(fake, c.contents), c.lines) << c.contents;
+  }
+}
+
+TEST(InputFileTest, LongLinesKeepTheirFirst255Characters) {
+  FakeSystem fake;
+  const std::string megabyte(1 << 20, 'x');
+  const auto lines = ReadAll(fake, megabyte + "\r\nnext\r\n" + megabyte);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string(255, 'x'));
+  EXPECT_EQ(lines[1], "next");
+  EXPECT_EQ(lines[2], std::string(255, 'x'));
+}
+
+// The readers name a line by its number and tell a cut line by its length in the file, also
+// when the line runs on over several reads.
+TEST(InputFileTest, LineNumbersAndLengthsBeforeTheCut) {
+  FakeSystem fake;
+  const std::string megabyte(1 << 20, 'x');
+  fake.host.AddFile("/list", "ab\r\n" + std::string(256, 'y') + "\n\n" + megabyte + "\rlast");
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  EXPECT_EQ(file.LinesRead(), 0);
+  const std::size_t lengths[] = {2, 256, 0, 1 << 20, 4};
+  for (const std::size_t length : lengths) {
+    ASSERT_FALSE(file.AtEndOfFile());
+    EXPECT_LE(file.ReadLineView().size(), 255u);
+    EXPECT_EQ(file.LastLineLength(), length);
+  }
+  EXPECT_EQ(file.LinesRead(), 5);
+  EXPECT_TRUE(file.AtEndOfFile());
+  ASSERT_EQ(file.OpenForReading("/list"), 0);  // a file opened again counts from 1
+  file.ReadLineView();
+  EXPECT_EQ(file.LinesRead(), 1);
+}
+
+TEST(InputFileTest, CrLfSplitAcrossReadsStaysOneLineEnd) {
+  FakeSystem fake;
+  std::string contents(64 * 1024 - 1, 'a');
+  contents += "\r\nb";  // the CR ends one read, the LF begins the next
+  const auto lines = ReadAll(fake, contents);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(255, 'a'));
+  EXPECT_EQ(lines[1], "b");
+}
+
+TEST(InputFileTest, AShortLineWhoseCrEndsTheBufferSurvivesTheNextRead) {
+  FakeSystem fake;
+  fake.host.AddFile("/list", std::string(64 * 1024 - 6, '\n') + "short\r\nnext");
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  std::string_view line;
+  while (!file.AtEndOfFile() && (line = file.ReadLineView()).empty()) {
+  }
+  EXPECT_EQ(line, "short");
+  EXPECT_EQ(file.ReadLineView(), "next");
+}
+
+TEST(InputFileTest, AFailedReadIsTheFatalStop100) {
+  FakeSystem fake;
+  fake.host.AddFile("/list", "a\r\n");
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  fake.host.FailOn(FakeHost::Op::kRead, 1, HostError::kIo);
+  EXPECT_EQ(RunUntilExit([&] { file.AtEndOfFile(); }), 100);
+  EXPECT_EQ(fake.host.console(), "\nFatal error 100 : read failed -> /list\n");
+}
+
+TEST(InputFileTest, AnUnopenedFileIsTheFatalStop103) {
+  FakeSystem fake;
+  InputFile file(fake.dos);
+  EXPECT_EQ(file.OpenForReading("/missing"), dos::kFileNotFound);
+  EXPECT_EQ(RunUntilExit([&] { file.AtEndOfFile(); }), 103);
+}
+
+TEST(InputFileTest, ABreakDuringAReadEndsTheRunWith255) {
+  FakeSystem fake;
+  fake.host.AddFile("/list", "a\r\n");
+  fake.host.BreakAfterConsoleWrites(0);
+  fake.host.ConsoleWrite("");  // the break arrives
+  InputFile file(fake.dos);
+  ASSERT_EQ(file.OpenForReading("/list"), 0);
+  fake.host.FailOn(FakeHost::Op::kRead, 1, HostError::kInterrupted);
+  EXPECT_EQ(RunUntilExit([&] { file.ReadLine(); }), 255);
+}
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  OutputFileTest() { fake.host.AddFile("/out/ALLFILES.BBS", "earlier listing"); }
+  std::vector<std::string> Temporaries() {
+    std::vector<std::string> found;
+    for (const auto& name : fake.host.Names("/out")) {
+      if (name.rfind(".orbilex", 0) == 0) found.push_back(name);
+    }
+    return found;
+  }
+  FakeSystem fake;
+};
+
+TEST_F(OutputFileTest, TheListingReplacesTheEarlierOneOnlyWhenClosed) {
+  OutputFile out(fake.dos);
+  out.CreateEmpty("/out/ALLFILES.BBS");
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+  out.WriteText("new");
+  out.WriteLineEnd();
+  out.WriteText("-42");
+  EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
+  out.CloseFile();
+  fake.dos.outputs().Commit();
+  EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new\r\n-42");
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(OutputFileTest, AnotherLetterCaseReplacesTheExistingName) {
+  OutputFile out(fake.dos);
+  out.CreateEmpty("/OUT/allfiles.bbs");
+  ASSERT_EQ(out.BeginAppending("/OUT/allfiles.bbs"), 0);
+  out.WriteText("new");
+  out.CloseFile();
+  fake.dos.outputs().Commit();
+  EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new");
+  EXPECT_FALSE(fake.host.Exists("/out/allfiles.bbs"));
+}
+
+TEST_F(OutputFileTest, ACtrlZAmongTheLast128BytesCutsTheBanner) {
+  struct Case {
+    std::string banner;
+    std::string listing;
+  };
+  const std::string long_text(200, 'b');
+  const Case cases[] = {
+      {"banner\x1A", "bannerX"},
+      {"ban\x1Aner\x1A", "banX"},
+      {"\x1A" + long_text, "\x1A" + long_text + "X"},  // too far from the end
+      {long_text + "\x1A" + "tail", long_text + "X"},
+      {"", "X"},
+  };
+  for (const auto& c : cases) {
+    OutputFile out(fake.dos);
+    out.CreateEmpty("/out/ALLFILES.BBS");
+    out.WriteBytes(c.banner);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+    out.WriteText("X");
+    out.CloseFile();
+    fake.dos.outputs().Commit();
+    EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), c.listing);
+  }
+}
+
+TEST_F(OutputFileTest, ACtrlZInABannerLargerThanTheBufferIsCutOnDisk) {
+  const std::string banner = std::string(3 << 20, 'b') + "\x1A" + "end";
+  OutputFile out(fake.dos);
+  out.CreateEmpty("/out/ALLFILES.BBS");
+  out.WriteBytes(banner.substr(0, 2 << 20));
+  out.WriteBytes(banner.substr(2 << 20));
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+  out.WriteText("X");
+  out.CloseFile();
+  fake.dos.outputs().Commit();
+  EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), std::string(3 << 20, 'b') + "X");
+}
+
+// The UTF-8 copy is the listing's bytes through the CP437 table, also where a 0x1A cuts a banner
+// whose end was already written out (counted in the listing's bytes, cut in the file's).
+TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
+  const std::size_t buffer = 1 << 20;
+  const std::string box = "\xC9\xCD\xBB\xBA\x82";  // frame corners, a line, an accented letter
+  const std::string before_flush = std::string(buffer - 40, '\xCD') + box;
+  struct Case {
+    std::string banner;
+    std::string listing;  // in CP437
+  };
+  const Case cases[] = {
+      {"", "X" + box},
+      {box + "\x1A" + box, box + "X" + box},
+      {before_flush + "\x1A" + std::string(60, '\xB3'), before_flush + "X" + box},
+      {std::string(200, '\xB0') + "\x1A", std::string(200, '\xB0') + "X" + box},
+  };
+  for (const Case& c : cases) {
+    OutputFile out(fake.dos, OutputEncoding::kUtf8FromCp437);
+    out.CreateEmpty("/out/ALLFILES.UTF");
+    out.WriteBytes(c.banner);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.UTF"), 0);
+    out.WriteText("X");
+    out.WriteText(box);
+    out.CloseFile();
+    fake.dos.outputs().Commit();
+    EXPECT_EQ(fake.host.Contents("/out/ALLFILES.UTF"), Utf8FromCp437(c.listing)) << c.banner.size();
+  }
+  EXPECT_EQ(Utf8FromCp437("\x01\x1B[1m\x7F\xC9\xFF"), "\x01\x1B[1m\x7F\u2554\u00A0");
+}
+
+TEST_F(OutputFileTest, AnExistingNameThatCannotBeReplacedIsAccessDenied) {
+  fake.host.AddDirectory("/out/DIR.BBS");
+  fake.host.AddFile("/out/RO.BBS", "read-only");
+  fake.host.SetReadOnly("/out/RO.BBS");
+  for (const char* name : {"/out/DIR.BBS", "/out/RO.BBS"}) {
+    OutputFile out(fake.dos);
+    out.CreateEmpty(name);
+    EXPECT_EQ(out.BeginAppending(name), dos::kAccessDenied) << name;
+    out.Abandon();
+  }
+  EXPECT_TRUE(Temporaries().empty());
+  EXPECT_EQ(fake.host.Contents("/out/RO.BBS"), "read-only");
+}
+
+TEST_F(OutputFileTest, CreateEmptyFailingIsAFatalStopWithItsCode) {
+  fake.host.AddFile("/plain", "x");
+  struct Case {
+    const char* name;
+    int status;
+  };
+  for (const Case& c : {Case{"/plain/ALLFILES.BBS", 3}, Case{"Q:\\ALLFILES.BBS", 3},
+                        Case{"/nowhere/ALLFILES.BBS", 3}}) {
+    OutputFile out(fake.dos);
+    EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty(c.name); }), c.status) << c.name;
+  }
+  FakeSystem denied;
+  denied.host.AddDirectory("/out");
+  denied.host.FailOn(FakeHost::Op::kCreateTemp, 1, HostError::kAccess);
+  OutputFile out(denied.dos);
+  EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty("/out/ALLFILES.BBS"); }), 5);
+  EXPECT_EQ(denied.host.console(), "\nFatal error 5 : cannot create -> /out/ALLFILES.BBS\n");
+}
+
+TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
+  for (FakeHost::Op op :
+       {FakeHost::Op::kWrite, FakeHost::Op::kSync, FakeHost::Op::kClose, FakeHost::Op::kReplace}) {
+    FakeSystem local;
+    local.host.AddFile("/out/ALLFILES.BBS", "earlier listing");
+    OutputFile out(local.dos);
+    out.CreateEmpty("/out/ALLFILES.BBS");
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+    out.WriteText("new");
+    local.host.FailOn(op, 1, HostError::kNoSpace);
+    EXPECT_EQ(RunUntilExit([&] {
+                out.CloseFile();
+                local.dos.outputs().Commit();
+              }),
+              101);
+    EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
+    EXPECT_EQ(local.host.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
+  }
+}
+
+TEST_F(OutputFileTest, EndingTheRunDropsTheUnfinishedListing) {
+  OutputFile out(fake.dos);
+  out.CreateEmpty("/out/ALLFILES.BBS");
+  ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+  out.WriteText(std::string(3 << 20, 'x'));  // some of it already on disk
+  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(255); }), 255);
+  EXPECT_TRUE(Temporaries().empty());
+  EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
+}
+
+TEST_F(OutputFileTest, WritingBeforeOpeningIsTheFatalStop103) {
+  OutputFile out(fake.dos);
+  EXPECT_EQ(RunUntilExit([&] { out.WriteText("x"); }), 103);
+}
+
+}  // namespace
+}  // namespace orbilex

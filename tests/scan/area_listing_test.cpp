@@ -1,0 +1,145 @@
+#include "scan/area_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "outputs/cp437/allfiles_listing.h"
+#include "support/fake_run.h"
+#include "support/recording_sink.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+using testing::ListingUnderTest;
+
+// Every event an output gets, one text each.
+class RecordingSink final : public testing::RecordingSinkBase {
+ public:
+  void BeginRun(const RunInfo& run) override { Record("run " + std::string(run.generator)); }
+  void Banner(std::string_view bytes) override { Record("banner " + std::string(bytes)); }
+  void Index(const AreaTable& areas) override {
+    Record("index " + std::to_string(areas.AreaCount()));
+  }
+  void BeginArea(const AreaModel& area) override {
+    Record("area " + std::to_string(area.number) + " " + std::string(area.slot->AreaName) + " " +
+           area.list_path.str() + " error " + std::to_string(area.open_error));
+  }
+  void EndRun() override { Record("end of run"); }
+
+  std::vector<std::string> events;
+
+ private:
+  void Record(std::string event) override { events.push_back(std::move(event)); }
+};
+
+class AreaListingTest : public ::testing::Test {
+ protected:
+  AreaListingTest() {
+    areas.Prepare();
+    fake.host.AddDirectory("/out");
+  }
+  void AddArea(const std::string& dir, const std::string& title) {
+    areas.AddPath(dir);
+    areas.AddName(title);
+  }
+  std::vector<std::string> Scan(const Settings& settings) {
+    RecordingSink sink;
+    for (int k = 1; k <= areas.AreaCount(); ++k) {
+      WriteAreaListing(fake.dos, sink, settings, areas, k);
+    }
+    return sink.events;
+  }
+
+  FakeSystem fake;
+  AreaTable areas;
+};
+
+TEST_F(AreaListingTest, EachFoundFileOnceWithItsPreparedDescriptionAndMark) {
+  fake.host.AddSizedFile("/a/ONE.ZIP", 10);
+  fake.host.AddSizedFile("/a/two.zip", 20);
+  fake.host.AddFile("/a/FILES.BBS",
+                    "   \r\n"                           // continuation before any name line
+                    "one.zip     /t  first file  \r\n"  // found under its stored name
+                    "            more of it\r\n"        // continues it
+                    "GONE.ZIP    missing\r\n"           // not in the directory
+                    "            not shown\r\n"         // continues the missing one
+                    "TWO.ZIP     /BTx second\r\n"       // a mark glued to a word
+                    "TWO.ZIP\r\n");                     // listed twice, no description
+  AddArea("/a", "Area A");
+  AddArea("/b", "Area B");  // no list: skipped with its open error
+  Settings settings;
+  settings.ExtractFreeDown = true;
+  settings.Caps = true;
+  const std::vector<std::string> expected = {
+      "area 1 Area A /a\\FILES.BBS error 0",
+      "entry ONE.ZIP 10 [FIRST FILE] free",
+      "more [MORE OF IT]",
+      "entry two.zip 20 [X SECOND] free",
+      "entry two.zip 20 []",
+      "end 1 3 50",
+      "area 2 Area B /b\\FILES.BBS error 3",
+      "end 2 0 0",
+  };
+  EXPECT_EQ(Scan(settings), expected);
+}
+
+TEST_F(AreaListingTest, TheMarkIsToldAlsoWhenItStaysInTheDescription) {
+  fake.host.AddSizedFile("/a/ONE.ZIP", 1);
+  fake.host.AddFile("/a/FILES.BBS", "ONE.ZIP     /b keep it\r\nONE.ZIP     /Bad\r\n");
+  AddArea("/a", "A");
+  const std::vector<std::string> expected = {
+      "area 1 A /a\\FILES.BBS error 0",
+      "entry ONE.ZIP 1 [/b keep it] free",
+      "entry ONE.ZIP 1 [/Bad]",
+      "end 1 2 2",
+  };
+  EXPECT_EQ(Scan(Settings{}), expected);
+}
+
+// Two listings fed by one scan are the same bytes as one listing alone: the scan reads each list
+// once, whatever the number of outputs.
+TEST_F(AreaListingTest, OneScanFeedsEveryOutputAlike) {
+  fake.host.AddSizedFile("/a/ONE.ZIP", 1234);
+  fake.host.AddFile("/a/FILES.BBS", "ONE.ZIP     a file\r\n            more\r\nX\r\n");
+  AddArea("/a", "A");
+  AddArea("/missing", "M");
+  Settings settings;
+  settings.ShowEstimatedTime = true;
+  settings.ShowBytesArea = true;
+  settings.BuildAreaIndex = true;
+
+  const auto run = [&](ListingSink& outputs) {
+    outputs.BeginRun(RunInfo{.generator = "g", .version = "1", .footer = "footer", .started = 0});
+    outputs.Index(areas);
+    for (int k = 1; k <= areas.AreaCount(); ++k) {
+      WriteAreaListing(fake.dos, outputs, settings, areas, k);
+    }
+    outputs.EndRun();
+  };
+  ListingUnderTest first;
+  ListingUnderTest second;
+  AllFilesListing first_listing(first.out, settings, areas);
+  AllFilesListing second_listing(second.out, settings, areas);
+  ListingSinks both;
+  both.Add(first_listing);
+  both.Add(second_listing);
+  const int reads_before = fake.host.Calls(FakeHost::Op::kOpenRead);
+  run(both);
+  // The one list there is, read once for both.
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kOpenRead) - reads_before, 1);
+
+  ListingUnderTest alone;
+  AllFilesListing alone_listing(alone.out, settings, areas);
+  run(alone_listing);
+  const std::string bytes = alone.Written();
+  EXPECT_NE(bytes.find("ONE.ZIP"), std::string::npos);
+  EXPECT_NE(bytes.find("(2400="), std::string::npos);
+  EXPECT_EQ(first.Written(), bytes);
+  EXPECT_EQ(second.Written(), bytes);
+}
+
+}  // namespace
+}  // namespace orbilex
