@@ -25,12 +25,15 @@ constexpr int kUnknownOptionStatus = 1;
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {
   CommandLine command;
+  bool options_end = false;
   for (const std::string& word : words) {
-    if (word.empty() || word[0] != '-') {
-      command.config = word;
-      break;
+    if (options_end || word.empty() || word[0] != '-') {
+      if (!command.config) command.config = word;
+      continue;
     }
-    if (word == "-q" || word == "--quiet") {
+    if (word == "--") {
+      options_end = true;
+    } else if (word == "-q" || word == "--quiet") {
       command.quiet = true;
     } else if (word == "--check") {
       command.action = CommandLine::Action::kCheck;

@@ -9,8 +9,9 @@ namespace orbilex {
 
 class Host;
 
-// What the command line asks for. Options stand before CONFIG; the first word that does not
-// begin with "-" is CONFIG, and the words after it are not looked at.
+// What the command line asks for. Every word that begins with "-" is an option, wherever it
+// stands, up to a word "--"; the first other word is CONFIG, and further ones are not looked at.
+// Help, version and an unknown option end the reading: the first of them decides.
 struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kCheck, kUnknownOption };
   Action action = Action::kRun;

@@ -14,7 +14,7 @@ namespace {
 using Action = CommandLine::Action;
 using testing::RunUntilExit;
 
-TEST(ParseCommandLineTest, OptionsBeforeConfig) {
+TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   struct Case {
     std::vector<std::string> words;
     Action action;
@@ -25,7 +25,17 @@ TEST(ParseCommandLineTest, OptionsBeforeConfig) {
   const Case cases[] = {
       {{}, Action::kRun, false, {}, ""},
       {{"my.cfg"}, Action::kRun, false, "my.cfg", ""},
-      {{"my.cfg", "-x", "more"}, Action::kRun, false, "my.cfg", ""},  // words after CONFIG
+      {{"my.cfg", "more", "words"}, Action::kRun, false, "my.cfg", ""},  // words after CONFIG
+      {{"my.cfg", "-x", "more"}, Action::kUnknownOption, false, "my.cfg", "-x"},
+      {{"my.cfg", "--check"}, Action::kCheck, false, "my.cfg", ""},
+      {{"my.cfg", "-q"}, Action::kRun, true, "my.cfg", ""},
+      {{"my.cfg", "more", "--quiet", "--check"}, Action::kCheck, true, "my.cfg", ""},
+      {{"my.cfg", "-V"}, Action::kVersion, false, "my.cfg", ""},
+      {{"--", "-q"}, Action::kRun, false, "-q", ""},  // "--": the words after are no options
+      {{"-q", "--", "--check", "-x"}, Action::kRun, true, "--check", ""},
+      {{"my.cfg", "--", "-x"}, Action::kRun, false, "my.cfg", ""},
+      {{"--check", "--"}, Action::kCheck, false, {}, ""},
+      {{"--", "--"}, Action::kRun, false, "--", ""},
       {{"-h"}, Action::kHelp, false, {}, ""},
       {{"--help", "my.cfg"}, Action::kHelp, false, {}, ""},
       {{"-V"}, Action::kVersion, false, {}, ""},
