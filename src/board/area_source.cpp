@@ -54,8 +54,7 @@ void AreaFiller::Keep() {
     if (observer_ != nullptr) observer_->AreaImported(slot_, line_);
     ++slot_;
   } else if (!warned_) {
-    console_.WriteText(kCapacityWarning);
-    console_.WriteLineEnd();
+    console_.Warning(kCapacityWarning);
     warned_ = true;
   }
 }

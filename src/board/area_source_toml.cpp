@@ -102,9 +102,9 @@ class TomlFile {
   [[noreturn]] void Stop(std::uint32_t line, std::string_view message) {
     Console& console = dos_.console();
     console.WriteLineEnd();
-    console.WriteText(
-        Join({"Error : ", path_, ", line ", DecimalText(line), " : ", Cp437Text(message)}));
-    console.WriteLineEnd();
+    // One bounded text, its "Error : " included, as the import has always cut it.
+    console.WriteLine(LineKind::kError, Join({"Error : ", path_, ", line ", DecimalText(line),
+                                              " : ", Cp437Text(message)}));
     dos_.EndRun(kTomlErrorStatus);
     std::abort();  // EndRun does not return
   }
@@ -196,9 +196,8 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
     if (!unnameable.empty()) {
       if (!IsLeftOut(exclusions_, record)) {
         Console& console = dos_.console();
-        console.WriteText(Join({"Warning : area ", record.tag,
-                                " skipped, this system cannot name its path -> ", unnameable}));
-        console.WriteLineEnd();
+        console.Warning(Join(
+            {"area ", record.tag, " skipped, this system cannot name its path -> ", unnameable}));
       }
       continue;
     }

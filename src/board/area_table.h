@@ -53,8 +53,9 @@ Text EffectiveListPath(const AreaTable& table, int k);
 
 namespace orbilex {
 
-// Shown once, on a line of its own, when the first area past the table's capacity is met.
+// The warning (Console::Warning) shown once, when the first area past the table's capacity is
+// met.
 inline constexpr std::string_view kCapacityWarning =
-    "Warning : more than 100 areas, only the first 100 are listed !";
+    "more than 100 areas, only the first 100 are listed !";
 
 }  // namespace orbilex

@@ -124,8 +124,7 @@ void AddAreaPath(Reading& r, std::string_view line) {
     if (r.observer != nullptr) {
       r.observer->AreaPastCapacity();
     } else if (!r.capacity_warned) {
-      r.dos.console().WriteText(kCapacityWarning);
-      r.dos.console().WriteLineEnd();
+      r.dos.console().Warning(kCapacityWarning);
       r.capacity_warned = true;
     }
     return;

@@ -39,8 +39,7 @@ Text ParseArgument(Dos& dos, std::string_view line) {
 
 void MissingArgument(Dos& dos, std::string_view keyword) {
   Console& console = dos.console();
-  console.WriteText(Join({"Parameter missing, command :", keyword}));
-  console.WriteLineEnd();
+  console.WriteLine(LineKind::kError, Join({"Parameter missing, command :", keyword}));
   console.WriteText("Correct this problem and run again !");
   console.WriteLineEnd();
   dos.EndRun(kMissingArgumentStatus);

@@ -33,9 +33,9 @@ void RunCheck(Dos& dos, bool quiet) {
   AreaTable areas;
   // What the reading writes itself (the import's progress) stays off the console, except its
   // problems, which are findings too.
-  console.SetLineFilter([&report](std::string_view line) {
+  console.SetLineFilter([&report](std::string_view line, LineKind kind) {
     if (report.Writing()) return true;
-    if (!IsProblemLine(line)) return false;
+    if (!Console::IsProblem(line, kind)) return false;
     report.CountFinding();
     return true;
   });

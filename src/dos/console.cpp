@@ -13,19 +13,6 @@ constexpr std::uint64_t kSpinnerIntervalMs = 50;
 
 }  // namespace
 
-bool IsProblemLine(std::string_view line) {
-  constexpr std::string_view kPrefixes[] = {"Error ",
-                                            "Fatal error ",
-                                            "Warning ",
-                                            "Parameter missing",
-                                            "No area could be listed",
-                                            "Two outputs name the same file"};
-  for (const std::string_view prefix : kPrefixes) {
-    if (line.substr(0, prefix.size()) == prefix) return true;
-  }
-  return false;
-}
-
 Console::Console(Dos& dos, Host& host)
     : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
   const auto no_color = host.Environment("NO_COLOR");
@@ -53,8 +40,12 @@ void Console::SetLineFilter(LineFilter keep) {
   colours_ = false;
 }
 
+bool Console::IsProblem(std::string_view /*line*/, LineKind kind) {
+  return kind != LineKind::kInfo;
+}
+
 void Console::EmitLine(std::string& line) {
-  if (!keep_ || keep_(line)) {
+  if (Keeps(line)) {
     line.push_back('\n');
     Emit(line);
   }
@@ -80,6 +71,26 @@ void Console::WriteLineEnd() {
   }
   line_.clear();
   column_ = 0;
+  kind_ = LineKind::kInfo;
+}
+
+void Console::WriteLine(LineKind kind, std::string_view text) {
+  if (kind != LineKind::kInfo) kind_ = kind;
+  WriteText(text);
+  WriteLineEnd();
+}
+
+void Console::Warning(std::string_view text) {
+  WriteLine(LineKind::kWarning, Join({"Warning : ", text}));
+}
+
+void Console::Error(std::string_view text) {
+  WriteLine(LineKind::kError, "Error : " + std::string(text));
+}
+
+void Console::Fatal(int number, std::string_view what, std::string_view name) {
+  WriteLine(LineKind::kFatal,
+            Join({"Fatal error ", DecimalText(number), " : ", what, " -> ", name}));
 }
 
 void Console::ClearScreen() {
@@ -134,12 +145,13 @@ void Console::FinishAtExit() {
   if (colours_) host_.ConsoleWrite("\x1b[0m");
   if (terminal_ && LineOpen()) {
     host_.ConsoleWrite("\n");
-  } else if (!terminal_ && !line_.empty() && (!keep_ || keep_(line_))) {
+  } else if (!terminal_ && !line_.empty() && Keeps(line_)) {
     line_.push_back('\n');
     host_.ConsoleWrite(line_);
   }
   line_.clear();
   column_ = 0;
+  kind_ = LineKind::kInfo;
 }
 
 }  // namespace orbilex

@@ -10,9 +10,9 @@ namespace orbilex {
 class Dos;
 class Host;
 
-// The console lines that report a problem: errors, fatal stops, warnings, a missing argument, a
-// run that listed nothing. A quiet run shows these alone.
-bool IsProblemLine(std::string_view line);
+// What a console line tells: progress and information, or a problem of its severity. A quiet run
+// and the check keep the problem lines and know them by this, never by their wording.
+enum class LineKind { kInfo, kWarning, kError, kFatal };
 
 // The console: standard output. On a terminal it clears the screen, sets colours and draws the
 // spinner in place with ANSI sequences. Redirected, it writes no control bytes at all: a model of
@@ -26,6 +26,18 @@ class Console {
   void WriteChar(char c);
   void WriteNumber(std::int64_t n);
   void WriteLineEnd();
+
+  // Whole lines, each ended here. A problem's kind belongs to the line it is written on, also
+  // when other text opened that line.
+  void Info(std::string_view text) { WriteLine(LineKind::kInfo, text); }
+  // "Warning : <text>", one bounded text (cut at 255 characters).
+  void Warning(std::string_view text);
+  // "Error : <text>", whole: a long name in it is not cut.
+  void Error(std::string_view text);
+  // "Fatal error <number> : <what> -> <name>", one bounded text: the fatal stop's line.
+  void Fatal(int number, std::string_view what, std::string_view name);
+  // A line of kind in words of its own, for the problems that are not worded as above.
+  void WriteLine(LineKind kind, std::string_view text);
 
   void ClearScreen();
   // Below 16: foreground c, not blinking; from 16: foreground c mod 16, blinking.
@@ -43,8 +55,10 @@ class Console {
 
   // From now on only the lines that keep accepts reach the console, as finished lines without
   // colours or screen moves, also on a terminal (the quiet run).
-  using LineFilter = std::function<bool(std::string_view line)>;
+  using LineFilter = std::function<bool(std::string_view line, LineKind kind)>;
   void SetLineFilter(LineFilter keep);
+  // The quiet run's filter: the problem lines alone.
+  static bool IsProblem(std::string_view line, LineKind kind);
 
   // Whether the current line holds text that no line end has closed yet.
   bool LineOpen() const { return !line_.empty() || column_ > 0; }
@@ -57,12 +71,14 @@ class Console {
   void EmitSgr(std::string_view parameters);
   // A finished line of the screen model, with its "\n", unless the filter holds it back.
   void EmitLine(std::string& line);
+  bool Keeps(std::string_view line) const { return !keep_ || keep_(line, kind_); }
 
   Dos& dos_;
   Host& host_;
   bool terminal_;
   bool colours_;
-  std::string line_;  // what the current screen line shows
+  std::string line_;                 // what the current screen line shows
+  LineKind kind_ = LineKind::kInfo;  // the current line's
   std::size_t column_ = 0;
   int foreground_ = 7;
   bool blink_ = false;

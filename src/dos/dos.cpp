@@ -161,8 +161,7 @@ void Dos::EndRun(int status) {
 void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
   if (!ending_) {
     console_.WriteLineEnd();
-    console_.WriteText(Join({"Fatal error ", DecimalText(number), " : ", what, " -> ", name}));
-    console_.WriteLineEnd();
+    console_.Fatal(number, what, name);
   }
   EndRun(number);
   std::abort();  // EndRun does not return

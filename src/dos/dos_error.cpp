@@ -16,11 +16,7 @@ std::string DosErrorText(int code) {
 bool ReportDosError(Console& console, int code, std::string_view name) {
   if (code == 0) return false;
   console.WriteLineEnd();
-  console.WriteText("Error : ");
-  console.WriteText(DosErrorText(code));
-  console.WriteText(" -> ");
-  console.WriteText(name);
-  console.WriteLineEnd();
+  console.Error(DosErrorText(code) + " -> " + std::string(name));
   return true;
 }
 

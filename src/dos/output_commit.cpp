@@ -56,9 +56,7 @@ void OutputCommit::Commit(const std::function<void()>& in_place) {
   Console& console = dos_.console();
   for (const std::string& name : not_replaced) {
     console.WriteLineEnd();
-    console.WriteText("Error : cannot replace -> ");
-    console.WriteText(name);
-    console.WriteLineEnd();
+    console.Error("cannot replace -> " + name);
   }
 }
 

@@ -66,7 +66,7 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   if (command.config) arguments.push_back(*command.config);
   Dos dos(host, std::move(arguments));
   if (command.quiet && command.action != CommandLine::Action::kCheck) {
-    dos.console().SetLineFilter(IsProblemLine);
+    dos.console().SetLineFilter(Console::IsProblem);
   }
   if (command.action == CommandLine::Action::kUnknownOption) {
     dos.console().WriteText(Join({"Unknown option : ", command.unknown_word}));

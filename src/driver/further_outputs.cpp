@@ -63,8 +63,7 @@ void FurtherOutputs::CheckDistinct() {
     for (const FilePlace& other : seen) {
       if (!place->SameFile(other)) continue;
       Console& console = dos_.console();
-      console.WriteText(Join({"Two outputs name the same file : ", output.path}));
-      console.WriteLineEnd();
+      console.WriteLine(LineKind::kError, Join({"Two outputs name the same file : ", output.path}));
       dos_.EndRun(1);
     }
     seen.push_back(std::move(*place));

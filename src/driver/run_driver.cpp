@@ -28,35 +28,30 @@ constexpr int kYellow = 14;
 constexpr int kLightCyan = 11;
 constexpr std::int64_t kEnoughDiskKilobytes = 10000;
 
-void Line(Console& console, std::string_view text) {
-  console.WriteText(text);
-  console.WriteLineEnd();
-}
-
 void StartUpReport(Dos& dos) {
   Console& console = dos.console();
   console.ClearScreen();
   console.HighIntensity();
-  Line(console, kTitle);
-  Line(console, kCredit);
+  console.Info(kTitle);
+  console.Info(kCredit);
   console.LowIntensity();
-  Line(console, "-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-");
+  console.Info("-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-/-");
   console.WriteLineEnd();
   console.WriteLineEnd();
   console.WriteText("Memory available to fill : ");
   console.WriteNumber(dos.host().FreeMemory() / 1024);
-  Line(console, " KBytes");
+  console.Info(" KBytes");
   console.WriteText("HardDrive free space :");
   // One reading of the free space for the figure and its verdict alike.
   const std::int64_t free_kilobytes = dos.host().FreeDiskSpace() / 1024;
   console.WriteNumber(free_kilobytes);
   console.WriteText(" Kbytes free  -> ");
   console.SetTextColor(kMagenta);
-  Line(console,
-       free_kilobytes > kEnoughDiskKilobytes ? "Its good enough..." : "What about a new HD ? :-)");
+  console.Info(free_kilobytes > kEnoughDiskKilobytes ? "Its good enough..."
+                                                     : "What about a new HD ? :-)");
   console.WriteLineEnd();
   console.SetTextColor(kBlinkingWhite);
-  Line(console, "Ignition...");
+  console.Info("Ignition...");
   console.WriteLineEnd();
   console.SetTextColor(kLightGrey);
 }
@@ -91,9 +86,9 @@ void CreateListing(Dos& dos, OutputFile& out, FurtherOutputs& further, ListingSi
     console.WriteText("Inserting HEADER file in ALLFILES !");
     CreateOutputs(out, further, outputs, settings, run);
     CopyBanner(dos, outputs, settings.BannerFile);
-    Line(console, " - DONE !");
+    console.Info(" - DONE !");
   } else {
-    Line(console, "No header in the AllFiles...");
+    console.Info("No header in the AllFiles...");
     CreateOutputs(out, further, outputs, settings, run);
   }
   const int status = out.BeginAppending(settings.AllFName);
@@ -108,20 +103,20 @@ void NewFilesLine(Console& console, const NewFilesListing& listing, std::string_
   console.WriteText(" files in ");
   console.WriteNumber(static_cast<std::int64_t>(listing.areas()));
   console.WriteText(" areas -> ");
-  Line(console, name);
+  console.Info(name);
 }
 
 void ClosingMessage(Console& console) {
   console.SetTextColor(kYellow);
   console.WriteLineEnd();
   console.WriteLineEnd();
-  Line(console, "Hasta la Vista...");
+  console.Info("Hasta la Vista...");
   console.SetTextColor(kLightCyan);
   console.WriteLineEnd();
   console.WriteLineEnd();
-  Line(console, kClosingTitle);
-  Line(console, kCredit);
-  Line(console, kContact);
+  console.Info(kClosingTitle);
+  console.Info(kCredit);
+  console.Info(kContact);
 }
 
 }  // namespace
@@ -136,8 +131,8 @@ void RunOrbilex(Dos& dos) {
 
   Console& console = dos.console();
   console.WriteLineEnd();
-  Line(console,
-       settings.Colors ? "OK! A full color allfiles !!!" : "OK! No colors in the ALLFILES...");
+  console.Info(settings.Colors ? "OK! A full color allfiles !!!"
+                               : "OK! No colors in the ALLFILES...");
 
   FurtherOutputs further(dos, settings, areas);
   further.CheckDistinct();
@@ -165,7 +160,7 @@ void RunOrbilex(Dos& dos) {
     // Every list failed to open (a drive not mapped, say): the earlier listing is worth more.
     dos.outputs().Discard();
     console.WriteLineEnd();
-    Line(console, "No area could be listed : the earlier listing is kept !");
+    console.WriteLine(LineKind::kError, "No area could be listed : the earlier listing is kept !");
     ClosingMessage(console);
     dos.EndRun(listed.LastError());
   }

@@ -480,7 +480,8 @@ TEST(ReadConfigurationTest, AreasPastTheCapacityAreIgnoredWithOneWarning) {
     contents += c.trailing;
     ConfigRun run(contents);
     EXPECT_EQ(run.Read(), kReturned) << c.paths << c.trailing;
-    const std::string warning = c.warned ? std::string(kCapacityWarning) + "\n" : "";
+    const std::string warning =
+        c.warned ? std::string("Warning : ").append(kCapacityWarning) + "\n" : "";
     EXPECT_EQ(run.Console(), kReading + warning) << c.paths << c.trailing;
     EXPECT_EQ(run.areas.AreaCount(), 100);
     EXPECT_EQ(run.areas.Slot(100).AreaPath, "P100");

@@ -120,5 +120,81 @@ TEST(ConsoleTest, AnUnfinishedLineIsWrittenWhenTheRunEnds) {
   EXPECT_EQ(fake.host.console(), "Searching in X  \n");
 }
 
+TEST(ConsoleTest, AQuietConsoleKeepsTheProblemLinesByTheirKindNotTheirWords) {
+  using Write = void (*)(Console&);
+  struct Case {
+    const char* what;
+    Write write;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"error", [](Console& c) { c.Error("File not found -> ORBILEX.CFG"); },
+       "Error : File not found -> ORBILEX.CFG\n"},
+      {"fatal stop", [](Console& c) { c.Fatal(101, "write failed", "ALLFILES.BBS"); },
+       "Fatal error 101 : write failed -> ALLFILES.BBS\n"},
+      {"warning", [](Console& c) { c.Warning("more than 100 areas"); },
+       "Warning : more than 100 areas\n"},
+      {"error in its own words",
+       [](Console& c) { c.WriteLine(LineKind::kError, "Parameter missing, command :AREAPATH"); },
+       "Parameter missing, command :AREAPATH\n"},
+      {"information", [](Console& c) { c.Info("Reading configuration file..."); }, ""},
+      {"plain writes",
+       [](Console& c) {
+         c.WriteText("Searching in AREA\\FILES.BBS  = ");
+         c.WriteNumber(3);
+         c.WriteLineEnd();
+       },
+       ""},
+      {"information worded like an error",
+       [](Console& c) {
+         c.WriteText("Error : only the words of one");
+         c.WriteLineEnd();
+       },
+       ""},
+      {"empty line", [](Console& c) { c.WriteLineEnd(); }, ""},
+      {"problem on an open line",
+       [](Console& c) {
+         c.WriteText("Searching... ");
+         c.Warning("area skipped");
+       },
+       "Searching... Warning : area skipped\n"},
+      {"the line after a problem",
+       [](Console& c) {
+         c.Error("x");
+         c.Info("Hasta la Vista...");
+       },
+       "Error : x\n"},
+  };
+  for (const Case& c : cases) {
+    FakeSystem fake;
+    Console& console = fake.dos.console();
+    console.SetLineFilter(Console::IsProblem);
+    c.write(console);
+    EXPECT_EQ(fake.host.console(), c.kept) << c.what;
+  }
+}
+
+TEST(ConsoleTest, TheFilterSeesEachLinesKindAndAnUnfinishedOneAtTheEnd) {
+  FakeSystem fake;
+  Console& c = fake.dos.console();
+  std::string seen;
+  c.SetLineFilter([&seen](std::string_view line, LineKind kind) {
+    seen += std::string(line) + "=" + std::to_string(static_cast<int>(kind)) + ";";
+    return true;
+  });
+  c.Info("a");
+  c.Warning("b");
+  c.Error("c");
+  c.Fatal(5, "d", "e");
+  c.WriteText("unfinished ");
+  c.WriteLine(LineKind::kError, "f");
+  c.WriteText("left open");
+  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(0); }), 0);
+  EXPECT_EQ(seen,
+            "a=0;Warning : b=1;Error : c=2;Fatal error 5 : d -> e=3;unfinished f=2;left open=0;");
+  EXPECT_EQ(fake.host.console(),
+            "a\nWarning : b\nError : c\nFatal error 5 : d -> e\nunfinished f\nleft open\n");
+}
+
 }  // namespace
 }  // namespace orbilex

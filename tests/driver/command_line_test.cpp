@@ -60,26 +60,6 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   }
 }
 
-TEST(IsProblemLineTest, ErrorsFatalStopsAndWarnings) {
-  struct Case {
-    const char* line;
-    bool shown;
-  };
-  const Case cases[] = {
-      {"Error : File not found -> ORBILEX.CFG", true},
-      {"Fatal error 101 : write failed -> ALLFILES.BBS", true},
-      {"Warning : more than 100 areas, only the first 100 are listed !", true},
-      {"Parameter missing, command :AREAPATH", true},
-      {"No area could be listed : the earlier listing is kept !", true},
-      {"Correct this problem and run again !", false},
-      {"Searching in AREA\\FILES.BBS  = 3 files found !", false},
-      {"Reading configuration file...", false},
-      {"Hasta la Vista...", false},
-      {"", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsProblemLine(c.line), c.shown) << c.line;
-}
-
 struct Started {
   int status;
   std::string console;

@@ -179,7 +179,8 @@ std::string CheckConfiguration(std::string_view bytes) {
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
     // The warning is a line of its own; an echoed path may hold its words too.
-    const std::string warning_line = "\n" + std::string(kCapacityWarning) + "\n";
+    const std::string warning_line =
+        "\n" + std::string("Warning : ").append(kCapacityWarning) + "\n";
     const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,

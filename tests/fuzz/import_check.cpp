@@ -146,7 +146,8 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(console.find("Processing /MAX/AREA.CTL...\n") != std::string::npos,
             "no Processing line");
     // The warning is a line of its own; an echoed path may hold its words too.
-    const std::string warning_line = "\n" + std::string(kCapacityWarning) + "\n";
+    const std::string warning_line =
+        "\n" + std::string("Warning : ").append(kCapacityWarning) + "\n";
     const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,
