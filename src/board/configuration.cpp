@@ -227,6 +227,10 @@ constexpr auto kInfos = [] {
 
 std::span<const KeywordInfo> ConfigurationKeywords() { return kInfos; }
 
+Text ConfigurationFileName(const Dos& dos) {
+  return Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
+}
+
 void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingObserver* observer) {
   areas.Prepare();
   Console& console = dos.console();
@@ -235,8 +239,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
     console.WriteLineEnd();
   }
 
-  const Text name =
-      Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
+  const Text name = ConfigurationFileName(dos);
   InputFile file(dos);
   if (const int status = file.OpenForReading(name); status != 0) {
     if (ReportDosError(console, status, name)) dos.EndRun(status);
@@ -260,6 +263,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
 
   // After the whole file, so the import sees the last CTLEXCLUDEAREA and EXCLUDEDRIVE lines.
   if (reading.use_ctl_file) {
+    settings.AreaFromCtl = reading.ctl_path;
     if (observer != nullptr) observer->ImportingAreas(reading.ctl_path);
     ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude,
                       reading.ctl_exclude_acs, observer);

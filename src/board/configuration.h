@@ -38,6 +38,8 @@ std::span<const KeywordInfo> ConfigurationKeywords();
 // observer (the check) the reading is the same but silent, and a missing argument is no stop.
 void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas,
                        ReadingObserver* observer = nullptr);
+// The configuration file's path as the reading opens it.
+Text ConfigurationFileName(const Dos& dos);
 
 // COLBEGINCOMMENT's number: optional blanks and sign, then decimal digits or "$" and hexadecimal
 // digits, to the end of the text; anything else gives 0. The low 16 bits are kept, signed.

@@ -48,6 +48,8 @@ struct Settings {
   Bounded<255> Utf8FName;
   Bounded<255> HtmlFName;
   Bounded<255> JsonFName;
+  // The area control file the areas were imported from (AREAFROMCTL); empty when none was.
+  Bounded<255> AreaFromCtl;
 };
 
 // A file the run writes: its keyword and its path as configured.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/run_inputs.h"
 #include "check/area_check.h"
 #include "dos/dos.h"
 #include "dos/file_place.h"
@@ -11,28 +12,21 @@
 namespace orbilex {
 namespace {
 
-// What a finding names an input by, and where it lands.
-struct InputPlace {
-  std::string what;
-  FilePlace place;
-};
-
-std::vector<InputPlace> InputPlaces(Dos& dos, const Settings& settings, const AreaTable& areas,
-                                    const ConfigCheck& config) {
-  std::vector<InputPlace> inputs;
-  const auto add = [&](std::string what, std::string_view path) {
-    if (path.empty()) return;
-    if (std::optional<FilePlace> place = PlaceOfDosPath(dos, path)) {
-      inputs.push_back({std::move(what), std::move(*place)});
-    }
-  };
-  add("the configuration file " + std::string(config.file()), config.file());
-  add("the banner " + settings.BannerFile.str(), settings.BannerFile);
-  add("the area control file " + std::string(config.ControlFile()), config.ControlFile());
-  for (int k = 1; k <= areas.AreaCount(); ++k) {
-    add("the list of " + AreaLabel(areas.Slot(k), k), EffectiveListPath(areas, k).str());
+// What a finding names an input by.
+std::string InputLabel(const RunInput& input, const AreaTable& areas) {
+  switch (input.kind) {
+    case RunInput::Kind::kConfiguration:
+      return "the configuration file " + input.path;
+    case RunInput::Kind::kBanner:
+      return "the banner " + input.path;
+    case RunInput::Kind::kControlFile:
+      return "the area control file " + input.path;
+    case RunInput::Kind::kMaximusToml:
+      return "the board's maximus.toml " + input.path;
+    case RunInput::Kind::kList:
+      break;
   }
-  return inputs;
+  return "the list of " + AreaLabel(areas.Slot(input.area), input.area);
 }
 
 // The directory part of a DOS path as written: up to its last separator, or its drive.
@@ -66,7 +60,7 @@ std::string MissingDirectory(Dos& dos, std::string_view path) {
 
 void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
                   const ConfigCheck& config, CheckReport& report) {
-  const std::vector<InputPlace> inputs = InputPlaces(dos, settings, areas, config);
+  const std::vector<RunInput> inputs = RunInputs(dos, settings, areas);
   std::vector<std::pair<std::string, FilePlace>> seen;  // the outputs before: keyword and path
   for (const OutputPath& output : OutputPaths(settings)) {
     const std::string named = std::string(output.keyword) + " " + std::string(output.path);
@@ -85,9 +79,9 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
         break;
       }
     }
-    for (const InputPlace& input : inputs) {
+    for (const RunInput& input : inputs) {
       if (place->SameFile(input.place)) {
-        finding(" names " + input.what + ": a run would replace it");
+        finding(" names " + InputLabel(input, areas) + ": a run would replace it");
         break;
       }
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ahead/thread_count.h"
+#include "board/run_inputs.h"
 #include "dos/dos.h"
 #include "dos/dos_error.h"
 #include "dos/file_place.h"
@@ -27,6 +28,9 @@ struct FurtherOutputs::Output {
 };
 
 namespace {
+
+constexpr std::string_view kOutputsSameFile = "Two outputs name the same file : ";
+constexpr std::string_view kOutputNamesInput = "An output names an input of the run : ";
 
 // As for the listing: a file that cannot be replaced ends the run after its error line.
 void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
@@ -56,15 +60,20 @@ FurtherOutputs::FurtherOutputs(Dos& dos, const Settings& settings, const AreaTab
 FurtherOutputs::~FurtherOutputs() = default;
 
 void FurtherOutputs::CheckDistinct() {
+  const auto refuse = [&](std::string_view text, std::string_view path) {
+    dos_.console().WriteLine(LineKind::kError, Join({text, path}));
+    dos_.EndRun(1);
+  };
+  const std::vector<RunInput> inputs = RunInputs(dos_, settings_, areas_);
   std::vector<FilePlace> seen;
   for (const OutputPath& output : OutputPaths(settings_)) {
     std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
     if (!place) continue;  // creating it will tell
     for (const FilePlace& other : seen) {
-      if (!place->SameFile(other)) continue;
-      Console& console = dos_.console();
-      console.WriteLine(LineKind::kError, Join({"Two outputs name the same file : ", output.path}));
-      dos_.EndRun(1);
+      if (place->SameFile(other)) refuse(kOutputsSameFile, output.path);
+    }
+    for (const RunInput& input : inputs) {
+      if (place->SameFile(input.place)) refuse(kOutputNamesInput, output.path);
     }
     seen.push_back(std::move(*place));
   }

@@ -23,9 +23,9 @@ class FurtherOutputs {
   FurtherOutputs(const FurtherOutputs&) = delete;
   FurtherOutputs& operator=(const FurtherOutputs&) = delete;
 
-  // Ends the run with status 1 when two outputs, the listing and the new-files listing among
-  // them, name the same file:
-  // "Two outputs name the same file : <path>", before any file is made.
+  // Ends the run with status 1, before any file is made, when two outputs, the listing and the
+  // new-files listing among them, name the same file ("Two outputs name the same file : <path>")
+  // or an output names one of the run's inputs ("An output names an input of the run : <path>").
   void CheckDistinct();
   // Makes each file (registered for the commit) and adds its writer to outputs.
   void Create(ListingSinks& outputs);
