@@ -39,7 +39,7 @@ bool AcsExcluded(std::string_view excluded, std::string_view acs) {
 
 Area* AreaFiller::Begin(int line) {
   line_ = line;
-  if (slot_ > kAreaCapacity) return nullptr;
+  if (slot_ > areas_.Capacity()) return nullptr;
   Area& area = areas_.Slot(slot_);
   area.AreaName = "";
   area.AreaPath = "";
@@ -50,11 +50,11 @@ Area* AreaFiller::Begin(int line) {
 }
 
 void AreaFiller::Keep() {
-  if (slot_ <= kAreaCapacity) {
+  if (slot_ <= areas_.Capacity()) {
     if (observer_ != nullptr) observer_->AreaImported(slot_, line_);
     ++slot_;
   } else if (!warned_) {
-    console_.Warning(kCapacityWarning);
+    console_.Warning(CapacityWarning(areas_.Capacity()));
     warned_ = true;
   }
 }

@@ -5,12 +5,19 @@
 namespace orbilex {
 
 void AreaTable::Prepare() {
+  SetCapacity(kAreaCapacity);
   for (Area& area : slots_) {
     area.ListName = "FILES.BBS";
     area.ListPath = "";
   }
   NextAreaName = 1;
   NextAreaPath = 1;
+}
+
+void AreaTable::SetCapacity(int capacity) {
+  Area fresh;
+  fresh.ListName = "FILES.BBS";
+  slots_.resize(static_cast<std::size_t>(capacity), fresh);
 }
 
 void AreaTable::AddPath(std::string_view path) {
@@ -23,6 +30,11 @@ void AreaTable::AddName(std::string_view name) {
   if (!HasRoomForName()) return;
   Slot(NextAreaName).AreaName = name;
   ++NextAreaName;
+}
+
+std::string CapacityWarning(int capacity) {
+  const std::string n = DecimalText(capacity);
+  return "more than " + n + " areas, only the first " + n + " are listed !";
 }
 
 Text EffectiveListPath(const AreaTable& table, int k) {

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/bounded.h"
 
 namespace orbilex {
 
+// The table holds 100 areas unless MAXAREAS gives it from 1 to 10,000.
 inline constexpr int kAreaCapacity = 100;
+inline constexpr int kMaxAreaCapacity = 10000;
 
 struct Area {
   Bounded<46> AreaName;
@@ -25,12 +28,15 @@ struct Area {
 // position: the k-th title belongs to the k-th directory however their lines interleave.
 class AreaTable {
  public:
-  // Every slot's list is FILES.BBS in its directory; both counters start at slot 1.
+  // 100 slots, every slot's list FILES.BBS in its directory; both counters start at slot 1.
   void Prepare();
+  // The number of slots, from 1 to 10,000; set before any area is stored.
+  void SetCapacity(int capacity);
+  int Capacity() const { return static_cast<int>(slots_.size()); }
 
-  // False, storing nothing, when all 100 slots are taken.
-  bool HasRoomForPath() const { return NextAreaPath >= 1 && NextAreaPath <= kAreaCapacity; }
-  bool HasRoomForName() const { return NextAreaName >= 1 && NextAreaName <= kAreaCapacity; }
+  // False, storing nothing, when every slot is taken.
+  bool HasRoomForPath() const { return NextAreaPath >= 1 && NextAreaPath <= Capacity(); }
+  bool HasRoomForName() const { return NextAreaName >= 1 && NextAreaName <= Capacity(); }
   void AddPath(std::string_view path);
   void AddName(std::string_view name);
 
@@ -42,7 +48,7 @@ class AreaTable {
   std::int16_t NextAreaPath = 0;
 
  private:
-  std::array<Area, kAreaCapacity> slots_{};
+  std::vector<Area> slots_ = std::vector<Area>(kAreaCapacity);
 };
 
 // The path of area k's file list: its ListPath, else AreaPath, a backslash and ListName (the
@@ -55,7 +61,6 @@ namespace orbilex {
 
 // The warning (Console::Warning) shown once, when the first area past the table's capacity is
 // met.
-inline constexpr std::string_view kCapacityWarning =
-    "more than 100 areas, only the first 100 are listed !";
+std::string CapacityWarning(int capacity);
 
 }  // namespace orbilex

@@ -35,6 +35,13 @@ struct Reading {
   Text ctl_exclude;
   Text ctl_exclude_acs;
   bool capacity_warned = false;
+  bool area_line_read = false;  // an AREAPATH, AREANAME, AREAFROMCTL or AREATREE line
+  int capacity_line = 0;        // the MAXAREAS line that set the capacity
+
+  // Tells the check of a line that is passed by; a run passes it by in silence.
+  void PassedBy(const std::string& why) {
+    if (observer != nullptr) observer->PassedBy(why);
+  }
 
   // A run stops at a missing argument; a check is told and passes the line by.
   std::optional<Text> Argument(std::string_view line) {
@@ -97,6 +104,7 @@ void SetNewDays(Reading& r, std::string_view line) {
 }
 
 void SetAreaFromCtl(Reading& r, std::string_view line) {
+  r.area_line_read = true;
   if (const auto argument = r.Argument(line)) {
     r.use_ctl_file = true;
     r.ctl_path = *argument;
@@ -119,12 +127,13 @@ void SetCtlExcludeAcs(Reading& r, std::string_view line) {
 // their argument is taken, so even one without an argument does not stop the run. So is every
 // line past the table's capacity; the first such AREAPATH line tells the sysop.
 void AddAreaPath(Reading& r, std::string_view line) {
+  r.area_line_read = true;
   if (r.use_ctl_file) return;
   if (!r.areas.HasRoomForPath()) {
     if (r.observer != nullptr) {
-      r.observer->AreaPastCapacity();
+      r.observer->AreaPastCapacity(r.areas.Capacity());
     } else if (!r.capacity_warned) {
-      r.dos.console().Warning(kCapacityWarning);
+      r.dos.console().Warning(CapacityWarning(r.areas.Capacity()));
       r.capacity_warned = true;
     }
     return;
@@ -136,8 +145,28 @@ void AddAreaPath(Reading& r, std::string_view line) {
 }
 
 void AddAreaName(Reading& r, std::string_view line) {
+  r.area_line_read = true;
   if (r.use_ctl_file || !r.areas.HasRoomForName()) return;
   if (const auto argument = r.Argument(line)) r.areas.AddName(*argument);
+}
+
+// The capacity is set once, before the table holds anything of any source.
+void SetMaxAreas(Reading& r, std::string_view line) {
+  const auto argument = r.Argument(line);
+  if (!argument) return;
+  const std::optional<int> capacity = ReadAreaCapacity(*argument);
+  if (!capacity) return;  // the check tells of the number
+  if (r.area_line_read) {
+    r.PassedBy(
+        "MAXAREAS is passed by: it must stand before the first AREAPATH, AREANAME, AREAFROMCTL "
+        "and AREATREE line");
+  } else if (r.capacity_line != 0 && *capacity != r.areas.Capacity()) {
+    r.PassedBy("MAXAREAS is passed by: MAXAREAS (line " + DecimalText(r.capacity_line) +
+               ") made the table " + DecimalText(r.areas.Capacity()) + " areas");
+  } else if (r.capacity_line == 0) {
+    r.areas.SetCapacity(*capacity);
+    r.capacity_line = r.number;
+  }
 }
 
 // In the order a line's keyword is compared with them.
@@ -194,6 +223,7 @@ constexpr KeywordAction kKeywords[] = {
      Store<&Settings::HtmlFName>},
     {{"JSONFNAME", ArgumentKind::kText, kWidthOf<&Settings::JsonFName>},
      Store<&Settings::JsonFName>},
+    {{"MAXAREAS", ArgumentKind::kAreaCount, 0}, SetMaxAreas},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
 };
@@ -295,6 +325,18 @@ std::optional<std::int16_t> ReadColumnNumber(std::string_view argument) {
   if (!hex && !negative && value == kDecimalLimit) return std::nullopt;
   if (negative) value = ~value + 1;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFU));
+}
+
+std::optional<int> ReadAreaCapacity(std::string_view argument) {
+  if (argument.empty()) return std::nullopt;
+  int capacity = 0;
+  for (const char c : argument) {
+    if (c < '0' || c > '9') return std::nullopt;
+    capacity = capacity * 10 + (c - '0');
+    if (capacity > kMaxAreaCapacity) return std::nullopt;
+  }
+  if (capacity < 1) return std::nullopt;
+  return capacity;
 }
 
 std::optional<int> ReadNewDays(std::string_view argument) {

@@ -15,12 +15,13 @@ class Dos;
 
 // What a configuration keyword takes, for the check of a configuration.
 enum class ArgumentKind {
-  kText,    // stored cut to its width (STRFORFILE and STRFORDESC centred in it)
-  kSwitch,  // turned on by ON
-  kNumber,  // COLBEGINCOMMENT's number
-  kDays,    // NEWDAYS: a number of days
-  kColour,  // the parameters of an ANSI colour sequence
-  kArea,    // AREAPATH and AREANAME: a slot of the area table
+  kText,       // stored cut to its width (STRFORFILE and STRFORDESC centred in it)
+  kSwitch,     // turned on by ON
+  kNumber,     // COLBEGINCOMMENT's number
+  kDays,       // NEWDAYS: a number of days
+  kColour,     // the parameters of an ANSI colour sequence
+  kArea,       // AREAPATH and AREANAME: a slot of the area table
+  kAreaCount,  // MAXAREAS: the number of slots
 };
 
 struct KeywordInfo {
@@ -51,5 +52,8 @@ std::optional<std::int16_t> ReadColumnNumber(std::string_view argument);
 int ParseNewDays(std::string_view argument);
 // The same, but none for a text that is not such a number.
 std::optional<int> ReadNewDays(std::string_view argument);
+
+// MAXAREAS's number: decimal digits alone, from 1 to 10,000; none for anything else.
+std::optional<int> ReadAreaCapacity(std::string_view argument);
 
 }  // namespace orbilex

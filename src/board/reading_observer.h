@@ -18,8 +18,10 @@ class ReadingObserver : public ImportObserver {
   // Line number (from 1) is applied next; length: its length in the file, before it was cut to
   // 255 characters; areas_from_ctl: an AREAFROMCTL line came before it.
   virtual void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) = 0;
-  // The current line's AREAPATH finds every slot of the table taken.
-  virtual void AreaPastCapacity() = 0;
+  // The current line's AREAPATH finds every one of the table's capacity slots taken.
+  virtual void AreaPastCapacity(int capacity) = 0;
+  // The current line is passed by, for the reason why tells.
+  virtual void PassedBy(std::string_view why) = 0;
   // The current line's AREAPATH made area k.
   virtual void AreaDefined(int k) = 0;
   // The whole file is read; the areas are now imported from the control file at ctl_path.

@@ -104,6 +104,7 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
   }
   const std::string word = UpperStr(WithoutControlCharacters(first));
   if (word.empty()) return;
+  keyword_ = word;
   const KeywordInfo* info = FindKeyword(word);
   if (info == nullptr) {
     const std::string_view nearest = NearestKeyword(word);
@@ -173,6 +174,12 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
                " is not a colour: digits and \";\" only, as between ESC [ and m");
       }
       break;
+    case ArgumentKind::kAreaCount:
+      if (!ReadAreaCapacity(*argument)) {
+        Report(name + " " + Quoted(*argument) + " is not a number of areas from 1 to " +
+               DecimalText(kMaxAreaCapacity) + ": the line is passed by");
+      }
+      return;
     case ArgumentKind::kText:
     case ArgumentKind::kArea:
       break;
@@ -187,10 +194,11 @@ void ConfigCheck::MissingArgument(std::string_view file, int line, std::string_v
   report_.Finding(file, line, std::string(keyword) + " has no argument: a run stops here");
 }
 
-void ConfigCheck::AreaPastCapacity() {
+void ConfigCheck::AreaPastCapacity(int capacity) {
   if (past_capacity_reported_) return;
   past_capacity_reported_ = true;
-  Report("more than 100 areas: this AREAPATH line and those after it are passed by");
+  Report("more than " + DecimalText(capacity) + " areas: this " + keyword_ +
+         " line and those after it are passed by");
 }
 
 // The import fills the table from slot 1 again: the areas of AREAPATH lines are gone.

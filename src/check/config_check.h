@@ -34,7 +34,8 @@ class ConfigCheck final : public ReadingObserver {
   void Opened(std::string_view name) override { file_ = name; }
   void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) override;
   void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
-  void AreaPastCapacity() override;
+  void AreaPastCapacity(int capacity) override;
+  void PassedBy(std::string_view why) override { Report(why); }
   void AreaDefined(int k) override { area_lines_[k] = number_; }
   void ImportingAreas(std::string_view ctl_path) override;
   void AreaImported(int k, int line) override { area_lines_[k] = line; }
@@ -59,6 +60,7 @@ class ConfigCheck final : public ReadingObserver {
   CheckReport& report_;
   std::string file_;
   int number_ = 0;
+  std::string keyword_;  // of the current line
   bool past_capacity_reported_ = false;
   bool imported_ = false;
   int ctl_line_ = 0;  // the AREAFROMCTL line that turned the import on

@@ -383,8 +383,7 @@ TEST(ImportAreaControlTest, KeepsTheFirst100AreasAndWarnsOnceAtThe101stKept) {
   EXPECT_EQ(board.areas.NextAreaName, 101);
   EXPECT_EQ(RowOf(board.areas.Slot(1)), (Row{"AREA 1", "C:\\FILES\\A1", "FILES.BBS", ""}));
   EXPECT_EQ(RowOf(board.areas.Slot(100)), (Row{"AREA 100", "C:\\FILES\\A100", "FILES.BBS", ""}));
-  EXPECT_EQ(board.console(),
-            Processing() + std::string("Warning : ").append(kCapacityWarning) + "\n");
+  EXPECT_EQ(board.console(), Processing() + "Warning : " + CapacityWarning(kAreaCapacity) + "\n");
 }
 
 TEST(ImportAreaControlTest, TheWarningWaitsForAKeptArea) {
@@ -402,8 +401,8 @@ TEST(ImportAreaControlTest, AreasPastTheCapacityAreStillChecked) {
       board.Import(NumberedAreas(1, 101) + Crlf({"Area T102", "FileInfo \t", "End Area"}));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(RowOf(board.areas.Slot(100)), (Row{"AREA 100", "C:\\FILES\\A100", "FILES.BBS", ""}));
-  EXPECT_EQ(board.console(), Processing() + std::string("Warning : ").append(kCapacityWarning) +
-                                 "\n" + std::string(kMissingFileInfo));
+  EXPECT_EQ(board.console(), Processing() + "Warning : " + CapacityWarning(kAreaCapacity) + "\n" +
+                                 std::string(kMissingFileInfo));
 }
 
 // The later control file format of the same board software names its blocks FileArea ... End

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -481,12 +482,46 @@ TEST(ReadConfigurationTest, AreasPastTheCapacityAreIgnoredWithOneWarning) {
     ConfigRun run(contents);
     EXPECT_EQ(run.Read(), kReturned) << c.paths << c.trailing;
     const std::string warning =
-        c.warned ? std::string("Warning : ").append(kCapacityWarning) + "\n" : "";
+        c.warned ? "Warning : " + CapacityWarning(kAreaCapacity) + "\n" : "";
     EXPECT_EQ(run.Console(), kReading + warning) << c.paths << c.trailing;
     EXPECT_EQ(run.areas.AreaCount(), 100);
     EXPECT_EQ(run.areas.Slot(100).AreaPath, "P100");
     EXPECT_EQ(run.areas.Slot(100).AreaName, "N100");
   }
+}
+
+TEST(ReadConfigurationTest, MaxAreasSetsTheCapacityOnceBeforeAnyArea) {
+  struct Case {
+    std::string head;  // lines before 250 AREAPATH lines
+    std::string tail;  // lines after them
+    int capacity;
+  };
+  const Case cases[] = {
+      {"", "", 100},
+      {"MAXAREAS 200\r\n", "", 200},
+      {"MAXAREAS 1\r\n", "", 1},
+      {"MAXAREAS 10000\r\n", "", 10000},
+      {"MAXAREAS 200\r\nMAXAREAS 200\r\n", "", 200},  // the same value again
+      {"MAXAREAS 200\r\nMAXAREAS 300\r\n", "", 200},  // another value: passed by
+      {"MAXAREAS 0\r\n", "", 100},                    // out of range: passed by
+      {"MAXAREAS 10001\r\n", "", 100},
+      {"MAXAREAS 2OO\r\n", "", 100},
+      {"MAXAREAS 0\r\nMAXAREAS 150\r\n", "", 150},  // a valid one after a bad one holds
+      {"AREANAME T\r\nMAXAREAS 200\r\n", "", 100},  // too late, after a title
+      {"", "MAXAREAS 300\r\n", 100},                // too late, after the areas
+  };
+  for (const Case& c : cases) {
+    std::string contents = c.head;
+    for (int k = 1; k <= 250; ++k) contents += "AREAPATH P" + std::to_string(k) + "\r\n";
+    ConfigRun run(contents + c.tail);
+    EXPECT_EQ(run.Read(), kReturned) << c.head << c.tail;
+    EXPECT_EQ(run.areas.Capacity(), c.capacity) << c.head << c.tail;
+    EXPECT_EQ(run.areas.AreaCount(), std::min(c.capacity, 250)) << c.head << c.tail;
+    const std::string warning =
+        c.capacity < 250 ? "Warning : " + CapacityWarning(c.capacity) + "\n" : "";
+    EXPECT_EQ(run.Console(), kReading + warning) << c.head << c.tail;
+  }
+  EXPECT_EQ(CapacityWarning(250), "more than 250 areas, only the first 250 are listed !");
 }
 
 TEST(ParseColumnNumberTest, NumberRule) {

@@ -210,8 +210,7 @@ TEST(FileAreaImportTest, BothKindsOfAreaShareTheCapacity) {
   EXPECT_EQ(board.areas.Slot(60).AreaTag, "L60");
   EXPECT_EQ(board.areas.Slot(61).AreaTag, "N1");
   EXPECT_EQ(board.areas.Slot(100).AreaTag, "N40");
-  EXPECT_EQ(board.console(),
-            Processing() + std::string("Warning : ").append(kCapacityWarning) + "\n");
+  EXPECT_EQ(board.console(), Processing() + "Warning : " + CapacityWarning(kAreaCapacity) + "\n");
 }
 
 TEST(FileAreaImportTest, AnExcludedLegacyAreaLeavesNothingToTheNextFileArea) {

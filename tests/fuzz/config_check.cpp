@@ -90,8 +90,8 @@ void CheckSettings(const Settings& s) {
 
 void CheckAreas(const AreaTable& areas) {
   const int count = areas.AreaCount();
-  REQUIRE(count >= 0 && count <= kAreaCapacity, "AreaCount " + std::to_string(count));
-  REQUIRE(areas.NextAreaName >= 1 && areas.NextAreaName <= kAreaCapacity + 1,
+  REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
+  REQUIRE(areas.NextAreaName >= 1 && areas.NextAreaName <= areas.Capacity() + 1,
           "NextAreaName " + std::to_string(areas.NextAreaName));
   for (int k = 1; k <= count; ++k) {
     const Area& area = areas.Slot(k);
@@ -179,8 +179,7 @@ std::string CheckConfiguration(std::string_view bytes) {
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a file is left open");
     // The warning is a line of its own; an echoed path may hold its words too.
-    const std::string warning_line =
-        "\n" + std::string("Warning : ").append(kCapacityWarning) + "\n";
+    const std::string warning_line = "\nWarning : " + CapacityWarning(areas.Capacity()) + "\n";
     const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,

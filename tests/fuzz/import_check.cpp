@@ -146,8 +146,7 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(console.find("Processing /MAX/AREA.CTL...\n") != std::string::npos,
             "no Processing line");
     // The warning is a line of its own; an echoed path may hold its words too.
-    const std::string warning_line =
-        "\n" + std::string("Warning : ").append(kCapacityWarning) + "\n";
+    const std::string warning_line = "\nWarning : " + CapacityWarning(areas.Capacity()) + "\n";
     const std::size_t warning = console.find(warning_line);
     REQUIRE(warning == std::string::npos ||
                 console.find(warning_line, warning + 1) == std::string::npos,
@@ -163,10 +162,10 @@ std::string CheckAreaImport(std::string_view bytes) {
 
     REQUIRE(areas.NextAreaName == areas.NextAreaPath, "the two counters differ");
     const int count = areas.AreaCount();
-    REQUIRE(count >= 0 && count <= kAreaCapacity, "AreaCount " + std::to_string(count));
+    REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
     const AreaLines lines = CountAreaLines(bytes);
     REQUIRE(count <= lines.legacy + lines.file_areas, "more areas than AREA and FileArea lines");
-    REQUIRE(warning == std::string::npos || count == kAreaCapacity,
+    REQUIRE(warning == std::string::npos || count == areas.Capacity(),
             "the capacity warning with room left");
     for (int k = 1; k <= count; ++k) {
       const Area& area = areas.Slot(k);

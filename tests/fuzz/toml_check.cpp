@@ -66,7 +66,7 @@ std::string CheckTomlImport(std::string_view bytes) {
 
     REQUIRE(areas.NextAreaName == areas.NextAreaPath, "the two counters differ");
     const int count = areas.AreaCount();
-    REQUIRE(count >= 0 && count <= kAreaCapacity, "AreaCount " + std::to_string(count));
+    REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
     for (int k = 1; k <= count; ++k) {
       const Area& area = areas.Slot(k);
       RequireField(area.AreaName, "AreaName");
