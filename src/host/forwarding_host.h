@@ -24,6 +24,9 @@ class ForwardingHost : public Host {
   HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override {
     return inner_.Read(handle, buffer, capacity, got);
   }
+  HostError Seek(FileHandle handle, std::uint64_t offset) override {
+    return inner_.Seek(handle, offset);
+  }
   HostError Write(FileHandle handle, const char* data, std::size_t length) override {
     return inner_.Write(handle, data, length);
   }

@@ -170,6 +170,15 @@ HostError FakeHost::Read(FileHandle handle, char* buffer, std::size_t capacity, 
   return HostError::kNone;
 }
 
+HostError FakeHost::Seek(FileHandle handle, std::uint64_t offset) {
+  const Lock lock(mutex_);
+  if (const HostError e = Fault(Op::kSeek); e != HostError::kNone) return e;
+  auto h = handles_.find(handle);
+  if (h == handles_.end()) return HostError::kOther;
+  h->second.position = offset;
+  return HostError::kNone;
+}
+
 HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t length) {
   const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kWrite); e != HostError::kNone) return e;

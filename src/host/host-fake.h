@@ -40,6 +40,7 @@ class FakeHost final : public Host {
     kIdentify,
     kListDirectory,
     kConsoleWrite,
+    kSeek,
   };
 
   FakeHost();
@@ -84,6 +85,7 @@ class FakeHost final : public Host {
   HostError OpenRead(const std::string& path, FileHandle& handle) override;
   HostError CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) override;
   HostError Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) override;
+  HostError Seek(FileHandle handle, std::uint64_t offset) override;
   HostError Write(FileHandle handle, const char* data, std::size_t length) override;
   HostError Truncate(FileHandle handle, std::uint64_t length) override;
   HostError Close(FileHandle handle) override;

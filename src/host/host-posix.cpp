@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "host/host.h"
 
@@ -166,6 +167,14 @@ class PosixHost final : public Host {
     if (n < 0) return FromErrno(errno);
     got = static_cast<std::size_t>(n);
     return HostError::kNone;
+  }
+
+  HostError Seek(FileHandle handle, std::uint64_t offset) override {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return HostError::kTooLarge;
+    }
+    return lseek(handle, static_cast<off_t>(offset), SEEK_SET) < 0 ? FromErrno(errno)
+                                                                   : HostError::kNone;
   }
 
   HostError Write(FileHandle handle, const char* data, std::size_t length) override {

@@ -256,6 +256,13 @@ class Win32Host final : public Host {
     return HostError::kNone;
   }
 
+  HostError Seek(FileHandle handle, std::uint64_t offset) override {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(Handle(handle), at, nullptr, FILE_BEGIN) ? HostError::kNone
+                                                                     : LastError();
+  }
+
   HostError Write(FileHandle handle, const char* data, std::size_t length) override {
     return WriteAll(Handle(handle), data, length);
   }

@@ -66,6 +66,9 @@ class Host {
   // Reads up to capacity bytes; 0 bytes read means the end of the file.
   virtual HostError Read(FileHandle handle, char* buffer, std::size_t capacity,
                          std::size_t& got) = 0;
+  // Moves the reading of a file opened with OpenRead to offset bytes from its start (an archive's
+  // index may lie at its end).
+  virtual HostError Seek(FileHandle handle, std::uint64_t offset) = 0;
   // Writes all of data or fails.
   virtual HostError Write(FileHandle handle, const char* data, std::size_t length) = 0;
   // Cuts the file to length; writing goes on at its new end.
