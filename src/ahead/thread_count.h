@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace orbilex {
 
 class Host;
@@ -10,5 +13,8 @@ class Host;
 inline constexpr int kMostThreads = 64;
 inline constexpr int kDefaultMostThreads = 8;
 int ThreadCount(Host& host);
+// ORBILEX_THREADS's value when it is set but no such number, so that ThreadCount has passed it
+// by; none when it is unset, empty or a number it takes.
+std::optional<std::string> UnusableThreadCount(Host& host);
 
 }  // namespace orbilex

@@ -18,8 +18,6 @@ constexpr std::int64_t kShownPerArea = 10;
 
 std::string Count(std::int64_t n) { return DecimalText(n); }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::string OpenFailure(int code) {
   switch (code) {
     case dos::kFileNotFound:
@@ -108,13 +106,6 @@ std::string AreaLabel(const Area& area, int k) {
   return label;
 }
 
-char UnmappedDrive(Host& host, std::string_view path) {
-  if (path.size() < 2 || path[1] != ':' || !IsDriveLetter(path[0])) return 0;
-  const char letter = UpperChar(path[0]);
-  const auto root = host.DriveRoot(letter);
-  return root && !root->empty() ? 0 : letter;
-}
-
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
                      CheckReport& report) {
   Host& host = dos.host();
@@ -135,7 +126,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
   } else if (!directory_found) {
     std::string text = label + ": directory " + std::string(directory) + " not found";
     if (const char drive = UnmappedDrive(host, directory); drive != 0) {
-      text += std::string("; drive ") + drive + ": is not mapped (set ORBILEX_DRIVE_" + drive + ")";
+      text += "; " + UnmappedDriveHint(drive);
     }
     report.Finding(origin.file, origin.line, text);
   }

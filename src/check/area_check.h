@@ -24,10 +24,6 @@ struct AreaCounts {
 // "area <k>" and its title, as the findings name the area.
 std::string AreaLabel(const Area& area, int k);
 
-// A DOS drive that no ORBILEX_DRIVE_<LETTER> variable or host drive maps; 0 when the path names
-// no drive or its drive is mapped.
-char UnmappedDrive(Host& host, std::string_view path);
-
 // Opens area k's list and indexes its directory as a run would, and reports the directory or
 // list that cannot be found, the listed names the directory lacks and the files it holds that no
 // list line names (at most ten of each, then their count); then the area's counts.

@@ -51,7 +51,7 @@ std::string MissingDirectory(Dos& dos, std::string_view path) {
   }
   std::string text = "directory " + directory + " not found";
   if (const char drive = UnmappedDrive(dos.host(), path); drive != 0) {
-    text += std::string("; drive ") + drive + ": is not mapped (set ORBILEX_DRIVE_" + drive + ")";
+    text += "; " + UnmappedDriveHint(drive);
   }
   return text;
 }

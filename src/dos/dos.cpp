@@ -86,10 +86,30 @@ int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>
   return 0;
 }
 
+namespace {
+
+bool HasDrive(std::string_view dos_path) {
+  return dos_path.size() >= 2 && dos_path[1] == ':' &&
+         ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'));
+}
+
+}  // namespace
+
+char UnmappedDrive(Host& host, std::string_view dos_path) {
+  if (!HasDrive(dos_path)) return 0;
+  const char letter = UpperChar(dos_path[0]);
+  const auto root = host.DriveRoot(letter);
+  return root && !root->empty() ? 0 : letter;
+}
+
+std::string UnmappedDriveHint(char drive) {
+  const std::string letter(1, drive);
+  return "drive " + letter + ": is not mapped (set ORBILEX_DRIVE_" + letter + ")";
+}
+
 int Dos::ResolvePath(std::string_view dos_path, std::string& host_path, bool directory) {
   std::string base;
-  if (dos_path.size() >= 2 && dos_path[1] == ':' &&
-      ((dos_path[0] >= 'A' && dos_path[0] <= 'Z') || (dos_path[0] >= 'a' && dos_path[0] <= 'z'))) {
+  if (HasDrive(dos_path)) {
     const auto root = host_.DriveRoot(UpperChar(dos_path[0]));
     if (!root || root->empty()) return dos::kPathNotFound;
     base = *root;

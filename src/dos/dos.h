@@ -23,6 +23,12 @@ struct FoundFile {
   std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
 
+// A DOS drive that no ORBILEX_DRIVE_<LETTER> variable or host drive maps, in upper case; 0 when
+// the path names no drive or its drive is mapped.
+char UnmappedDrive(Host& host, std::string_view dos_path);
+// What a sysop is told to do about it: "drive Q: is not mapped (set ORBILEX_DRIVE_Q)".
+std::string UnmappedDriveHint(char drive);
+
 // The DOS services the program is written against, built once over any host: DOS paths with
 // drive letters mapped through ORBILEX_DRIVE_<LETTER>, names matched without regard to letter
 // case, the directory search, the console, and the end of the run. A helper thread of the scan

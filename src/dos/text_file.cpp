@@ -198,7 +198,9 @@ void OutputFile::CreateEmpty(std::string_view name) {
     status = CreateTempIn(TargetDirectory());
   }
   if (status != 0) {
-    dos_.FatalStop(status, "cannot create", name_);
+    const char drive = status == dos::kPathNotFound ? UnmappedDrive(dos_.host(), name_) : 0;
+    dos_.FatalStop(status, "cannot create",
+                   drive != 0 ? name_ + "; " + UnmappedDriveHint(drive) : name_);
   }
   StartWriting(State::kCreated);
   dos_.outputs().Register(*this);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ahead/list_areas.h"
+#include "ahead/thread_count.h"
 #include "board/area_table.h"
 #include "board/configuration.h"
 #include "board/settings.h"
@@ -17,6 +18,7 @@
 #include "outputs/cp437/allfiles_listing.h"
 #include "outputs/cp437/new_files_listing.h"
 #include "scan/listing_sink.h"
+#include "text/text_helpers.h"
 
 namespace orbilex {
 namespace {
@@ -54,6 +56,15 @@ void StartUpReport(Dos& dos) {
   console.Info("Ignition...");
   console.WriteLineEnd();
   console.SetTextColor(kLightGrey);
+}
+
+// Said once, before the configuration: the scan's threads are counted again where they start.
+void WarnOfUnusableThreadCount(Dos& dos) {
+  if (const std::optional<std::string> asked = UnusableThreadCount(dos.host())) {
+    dos.console().Warning(
+        Join({"ORBILEX_THREADS=", WithoutControlCharacters(*asked), " is not a number from 1 to ",
+              DecimalText(kMostThreads), ": the default is used"}));
+  }
 }
 
 // The banner's bytes, copied unchanged by the program itself: no command interpreter is run.
@@ -124,6 +135,7 @@ void ClosingMessage(Console& console) {
 void RunOrbilex(Dos& dos) {
   const std::int64_t started = RunStartTime(dos.host());
   StartUpReport(dos);
+  WarnOfUnusableThreadCount(dos);
 
   Settings settings;
   AreaTable areas;

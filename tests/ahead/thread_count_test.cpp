@@ -11,31 +11,40 @@
 namespace orbilex {
 namespace {
 
+// An unusable value is passed by, and said: UnusableThreadCount gives it back for the warning.
 TEST(ThreadCountTest, TheVariableWhenItIsACountElseTheCoresUpToEight) {
   const int cores =
       std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDefaultMostThreads);
   const struct {
     const char* value;  // nullptr: not set
     int expected;
+    bool unusable;
   } cases[] = {
-      {nullptr, cores},
-      {"1", 1},
-      {"2", 2},
-      {"8", 8},
-      {"64", 64},
-      {"65", cores},
-      {"0", cores},
-      {"-2", cores},
-      {"", cores},
-      {"4x", cores},
-      {" 4", cores},
-      {"+4", cores},
-      {"99999999999", cores},
+      {nullptr, cores, false},
+      {"1", 1, false},
+      {"2", 2, false},
+      {"8", 8, false},
+      {"64", 64, false},
+      {"65", cores, true},
+      {"0", cores, true},
+      {"-2", cores, true},
+      {"", cores, false},  // as if unset
+      {"4x", cores, true},
+      {" 4", cores, true},
+      {"+4", cores, true},
+      {"abc", cores, true},
+      {"99999999999", cores, true},
   };
   for (const auto& c : cases) {
     FakeHost host;
     if (c.value != nullptr) host.SetEnvironment("ORBILEX_THREADS", c.value);
-    EXPECT_EQ(ThreadCount(host), c.expected) << (c.value ? c.value : "(not set)");
+    const char* shown = c.value ? c.value : "(not set)";
+    EXPECT_EQ(ThreadCount(host), c.expected) << shown;
+    const std::optional<std::string> unusable = UnusableThreadCount(host);
+    EXPECT_EQ(unusable.has_value(), c.unusable) << shown;
+    if (unusable) {
+      EXPECT_EQ(*unusable, c.value);
+    }
   }
 }
 

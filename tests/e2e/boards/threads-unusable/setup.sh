@@ -1,0 +1,1 @@
+truncate -s 100 AREA/A.ZIP
