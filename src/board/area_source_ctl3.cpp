@@ -1,17 +1,10 @@
 #include "board/area_source_ctl3.h"
 
+#include "board/tokenizer.h"
 #include "dos/text_file.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
-namespace {
-
-// The first blank-separated word of text.
-std::string FirstWord(std::string_view text) {
-  return std::string(text.substr(0, text.find(kBlank)));
-}
-
-}  // namespace
 
 FileAreaLine SplitFileAreaLine(std::string_view line) {
   line = line.substr(0, line.find_first_of("%;"));
@@ -44,7 +37,7 @@ bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) 
   const FileAreaLine first = SplitFileAreaLine(raw);
   const std::string keyword = UpperStr(first.keyword);
   if (keyword == "FILEDIVISIONBEGIN") {
-    divisions_.push_back(FirstWord(first.argument));
+    divisions_.emplace_back(FirstWord(first.argument));
     return true;
   }
   if (keyword == "FILEDIVISIONEND") {

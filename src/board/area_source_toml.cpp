@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dos/dos.h"
+#include "host/path_separator.h"
 #include "text/cp437.h"
 #include "text/text_helpers.h"
 
@@ -14,8 +15,6 @@ namespace orbilex {
 namespace {
 
 constexpr int kTomlErrorStatus = 1;
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool SameWord(std::string_view a, std::string_view b) { return UpperStr(a) == UpperStr(b); }
 

@@ -91,12 +91,12 @@ void SetColBeginComment(Reading& r, std::string_view line) {
   }
 }
 
-void SetStrForFile(Reading& r, std::string_view line) {
-  if (const auto argument = r.Argument(line)) r.settings.StrForFile = Center(*argument, 11);
-}
-
-void SetStrForDesc(Reading& r, std::string_view line) {
-  if (const auto argument = r.Argument(line)) r.settings.StrForDesc = Center(*argument, 57);
+// The column titles are centred in their whole field.
+template <auto Field>
+void StoreCentred(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.*Field = Center(*argument, static_cast<int>(kWidthOf<Field>));
+  }
 }
 
 void SetNewDays(Reading& r, std::string_view line) {
@@ -171,7 +171,8 @@ void SetMaxAreas(Reading& r, std::string_view line) {
 
 // In the order a line's keyword is compared with them.
 constexpr KeywordAction kKeywords[] = {
-    {{"EXCLUDEDRIVE", ArgumentKind::kText, kWidthOf<&Settings::ExcludeDrive>}, SetExcludeDrive},
+    {{"EXCLUDEDRIVE", ArgumentKind::kText, kWidthOf<&Settings::ExcludeDrive>, true},
+     SetExcludeDrive},
     {{"COLBEGINCOMMENT", ArgumentKind::kNumber, 0}, SetColBeginComment},
     {{"BANNERFILE", ArgumentKind::kText, kWidthOf<&Settings::BannerFile>},
      Store<&Settings::BannerFile>},
@@ -180,8 +181,10 @@ constexpr KeywordAction kKeywords[] = {
     {{"CAPS", ArgumentKind::kSwitch, 0}, Switch<&Settings::Caps>},
     {{"BUILDAREAINDEX", ArgumentKind::kSwitch, 0}, Switch<&Settings::BuildAreaIndex>},
     {{"ALLFNAME", ArgumentKind::kText, kWidthOf<&Settings::AllFName>}, Store<&Settings::AllFName>},
-    {{"STRFORFILE", ArgumentKind::kText, kWidthOf<&Settings::StrForFile>}, SetStrForFile},
-    {{"STRFORDESC", ArgumentKind::kText, kWidthOf<&Settings::StrForDesc>}, SetStrForDesc},
+    {{"STRFORFILE", ArgumentKind::kText, kWidthOf<&Settings::StrForFile>, true},
+     StoreCentred<&Settings::StrForFile>},
+    {{"STRFORDESC", ArgumentKind::kText, kWidthOf<&Settings::StrForDesc>, true},
+     StoreCentred<&Settings::StrForDesc>},
     {{"EXTRACTFREEDOWN", ArgumentKind::kSwitch, 0}, Switch<&Settings::ExtractFreeDown>},
     {{"COLORS", ArgumentKind::kSwitch, 0}, Switch<&Settings::Colors>},
     {{"FILENAMECOLOR", ArgumentKind::kColour, kWidthOf<&Settings::FileNameColor>},
@@ -259,6 +262,10 @@ std::span<const KeywordInfo> ConfigurationKeywords() { return kInfos; }
 
 Text ConfigurationFileName(const Dos& dos) {
   return Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
+}
+
+std::size_t StoredLength(const KeywordInfo& info, std::string_view argument) {
+  return info.trims ? TrimView(argument).size() : argument.size();
 }
 
 void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingObserver* observer) {

@@ -28,7 +28,12 @@ struct KeywordInfo {
   std::string_view keyword;
   ArgumentKind kind = ArgumentKind::kText;
   std::size_t width = 0;  // characters kept of a text; 0 for switches and numbers
+  // The setter drops the argument's outer blanks before it cuts the text to width.
+  bool trims = false;
 };
+
+// How many characters keyword's field receives of argument before it is cut to its width.
+std::size_t StoredLength(const KeywordInfo& info, std::string_view argument);
 
 // The keywords the configuration file knows, in the order a line's keyword is compared with them.
 std::span<const KeywordInfo> ConfigurationKeywords();

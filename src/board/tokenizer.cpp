@@ -13,12 +13,22 @@ constexpr int kMissingArgumentStatus = 1;
 
 }  // namespace
 
+bool IsCommentOrEmpty(std::string_view trimmed) {
+  return trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '%';
+}
+
+std::string_view FirstWord(std::string_view trimmed) {
+  return trimmed.substr(0, trimmed.find(kBlank));
+}
+
+Text KeywordOf(std::string_view word) { return Text(WithoutControlCharacters(UpperStr(word))); }
+
 Text ParseKeyword(std::string_view line) {
   const std::string trimmed = Trim(line);
-  if (!trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '%')) return Text();
-  const auto blank = trimmed.find(kBlank);
-  if (blank == std::string::npos) return Text();
-  return Text(WithoutControlCharacters(UpperStr(trimmed.substr(0, blank))));
+  if (IsCommentOrEmpty(trimmed)) return Text();
+  const std::string_view word = FirstWord(trimmed);
+  if (word.size() == trimmed.size()) return Text();
+  return KeywordOf(word);
 }
 
 std::optional<Text> TakeArgument(std::string_view line) {

@@ -13,6 +13,15 @@ class Dos;
 // without control characters; empty for comments (";" or "%" first) and for lines without one.
 Text ParseKeyword(std::string_view line);
 
+// The parts of that cut, for a reader that looks closer (the check). A trimmed line that is empty
+// or a comment has no keyword at all.
+bool IsCommentOrEmpty(std::string_view trimmed);
+// The first word of text as written, up to its first blank; all of text when it has none (a
+// trimmed line's keyword word, or the first word of an argument).
+std::string_view FirstWord(std::string_view trimmed);
+// The keyword a first word names: upper case, without control characters.
+Text KeywordOf(std::string_view word);
+
 // The missing-argument stop: two console lines naming the keyword, then the end of the run.
 [[noreturn]] void MissingArgument(Dos& dos, std::string_view keyword);
 

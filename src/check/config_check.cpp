@@ -49,14 +49,6 @@ bool IsSgrParameterList(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// The text a keyword's field receives, before it is cut: what is measured against the width.
-std::size_t StoredLength(std::string_view keyword, std::string_view argument) {
-  if (keyword == "EXCLUDEDRIVE" || keyword == "STRFORFILE" || keyword == "STRFORDESC") {
-    return TrimView(argument).size();
-  }
-  return argument.size();
-}
-
 }  // namespace
 
 std::string_view NearestKeyword(std::string_view word) {
@@ -81,28 +73,27 @@ std::string_view NearestKeyword(std::string_view word) {
 void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) {
   number_ = number;
   const std::string trimmed = Trim(line);
-  if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '%') return;
+  if (IsCommentOrEmpty(trimmed)) return;
   if (length > kMaxText) {
     Report("the line has " + DecimalText(static_cast<std::int64_t>(length)) +
            " characters: only its first " + DecimalText(static_cast<std::int64_t>(kMaxText)) +
            " are read");
   }
-  // The first word as the tokenizer cuts it, control characters dropped; a tab in it is kept
-  // apart here to tell a keyword followed by a tab.
-  std::string_view first(trimmed);
-  first = first.substr(0, first.find(kBlank));
+  // The first word as the tokenizer cuts it; a tab in it is kept apart here to tell a keyword
+  // followed by a tab.
+  const std::string_view first = FirstWord(trimmed);
   const auto lead = std::find_if(first.begin(), first.end(),
                                  [](char c) { return static_cast<unsigned char>(c) >= 0x20; });
   const std::string_view rest = first.substr(static_cast<std::size_t>(lead - first.begin()));
   if (const std::size_t tab = rest.find('\t'); tab != std::string_view::npos) {
-    const std::string head = UpperStr(WithoutControlCharacters(rest.substr(0, tab)));
+    const std::string head = KeywordOf(rest.substr(0, tab)).str();
     if (FindKeyword(head) != nullptr) {
       Report("a tab follows " + head + ": the line is passed by (a blank must separate keyword " +
              "and argument)");
       return;
     }
   }
-  const std::string word = UpperStr(WithoutControlCharacters(first));
+  const std::string word = KeywordOf(first).str();
   if (word.empty()) return;
   keyword_ = word;
   const KeywordInfo* info = FindKeyword(word);
@@ -112,7 +103,7 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
            (nearest.empty() ? std::string() : " (did you mean " + std::string(nearest) + "?)"));
     return;
   }
-  if (trimmed.find(kBlank) == std::string::npos) {
+  if (first.size() == trimmed.size()) {
     Report(word + " has no argument: the line is passed by");
     return;
   }
@@ -184,7 +175,7 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
     case ArgumentKind::kArea:
       break;
   }
-  if (const std::size_t length = StoredLength(keyword, *argument); length > info.width) {
+  if (const std::size_t length = StoredLength(info, *argument); length > info.width) {
     Report(name + " is cut to its first " + DecimalText(static_cast<std::int64_t>(info.width)) +
            " characters (it has " + DecimalText(static_cast<std::int64_t>(length)) + ")");
   }

@@ -272,6 +272,30 @@ TEST(ReadConfigurationTest, ColumnTitlesAreCentred) {
   }
 }
 
+// A control byte next to the blanks keeps them in the argument; the keywords whose setters drop
+// them measure the argument without them.
+TEST(ReadConfigurationTest, StoredLengthIsWhatTheSetterKeepsBeforeTheCut) {
+  const auto info = [](std::string_view keyword) {
+    for (const KeywordInfo& k : ConfigurationKeywords()) {
+      if (k.keyword == keyword) return k;
+    }
+    ADD_FAILURE() << keyword;
+    return KeywordInfo{};
+  };
+  const std::string padded = "  AB  ";
+  ReadOk run(
+      "EXCLUDEDRIVE \x01  AB  \x01\r\nSTRFORFILE \x01  AB  \x01\r\nSTRFORDESC \x01  AB  \x01\r\n"
+      "SBSTRING1 \x01  AB  \x01\r\n");
+  EXPECT_EQ(run.settings.ExcludeDrive, "AB");
+  EXPECT_EQ(run.settings.StrForFile, "    AB     ");
+  EXPECT_EQ(run.settings.StrForDesc, Repeat(' ', 27) + "AB" + Repeat(' ', 28));
+  EXPECT_EQ(run.settings.SbString1, padded);
+  for (const std::string_view keyword : {"EXCLUDEDRIVE", "STRFORFILE", "STRFORDESC"}) {
+    EXPECT_EQ(StoredLength(info(keyword), padded), 2u) << keyword;
+  }
+  EXPECT_EQ(StoredLength(info("SBSTRING1"), padded), padded.size());
+}
+
 TEST(ReadConfigurationTest, LaterLinesReplaceEarlierValues) {
   ReadOk run(
       "COLBEGINCOMMENT 12\r\nCOLBEGINCOMMENT 30 remark\r\n"

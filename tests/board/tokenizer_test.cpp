@@ -41,6 +41,32 @@ TEST(ParseKeywordTest, KeywordOfEachKindOfLine) {
   }
 }
 
+// The parts of the cut, as the check takes them: a first word is there also when no blank
+// follows it.
+TEST(ParseKeywordTest, PartsOfTheCut) {
+  struct Case {
+    std::string trimmed;
+    bool comment_or_empty;
+    std::string first_word;
+    std::string keyword_of_it;
+  };
+  const Case cases[] = {
+      {"", true, "", ""},
+      {";COLORS ON", true, ";COLORS", ";COLORS"},
+      {"%x", true, "%x", "%X"},
+      {"colors on", false, "colors", "COLORS"},
+      {"COLORS", false, "COLORS", "COLORS"},
+      {"COLORS\tON", false, "COLORS\tON", "COLORSON"},
+      {"CO\x01LORS ON", false, "CO\x01LORS", "COLORS"},
+      {"\x82t\x84 x", false, "\x82t\x84", "\x90T\x8E"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsCommentOrEmpty(c.trimmed), c.comment_or_empty) << c.trimmed;
+    EXPECT_EQ(FirstWord(c.trimmed), c.first_word) << c.trimmed;
+    EXPECT_EQ(KeywordOf(FirstWord(c.trimmed)).str(), c.keyword_of_it) << c.trimmed;
+  }
+}
+
 TEST(ParseArgumentTest, ArgumentKeepsCaseAndInnerBlanks) {
   struct Case {
     std::string line;
