@@ -25,6 +25,10 @@ namespace {
 static_assert(sizeof(off_t) >= 8,
               "file sizes and offsets need a 64-bit off_t (_FILE_OFFSET_BITS=64)");
 
+// The signals that end a run as a break does: the terminal's, the service manager's, a CPU-time
+// limit's and the two a user's script may send.
+constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGUSR1, SIGUSR2};
+
 volatile std::sig_atomic_t g_break = 0;
 timer_t g_wake_timer{};
 volatile std::sig_atomic_t g_have_wake_timer = 0;
@@ -127,13 +131,16 @@ class PosixHost final : public Host {
     action.sa_handler = OnWake;
     sigaction(SIGALRM, &action, nullptr);
     action.sa_handler = OnBreak;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : kBreakSignals) {
       // A signal ignored when the run began (nohup, trap '' HUP) is meant to be: it stays so.
       struct sigaction before {};
       if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
       sigaction(signal, &action, nullptr);
     }
+    // A closed console pipe is a failed write; a write past the file-size limit fails with EFBIG
+    // like one on a full disk, and the run removes its temporary files.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const mode_t mask = umask(0);
     umask(mask);
     new_file_mode_ = 0666 & ~mask;
@@ -362,7 +369,8 @@ class PosixHost final : public Host {
   void BlockBreaks() override {
     sigset_t breaks;
     sigemptyset(&breaks);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) sigaddset(&breaks, signal);
+    for (const int signal : kBreakSignals) sigaddset(&breaks, signal);
+    sigaddset(&breaks, SIGALRM);
     pthread_sigmask(SIG_BLOCK, &breaks, nullptr);
   }
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Signals as a nightly job meets them: a signal ignored when the run began (nohup, trap '') stays
-# ignored, and the run goes on to its normal end; a break while a console write blocks on a full
-# pipe ends the run with 255, the earlier listing untouched.
+# ignored, and the run goes on to its normal end; at its default, each break signal (a CPU-time
+# limit's and the user signals among them) ends the run with 255, the earlier listing untouched
+# and no temporary file left, also while a console write blocks on a full pipe.
 #
 #   signals.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
 
-for signal in HUP TERM INT; do
+BREAK_SIGNALS="HUP TERM INT XCPU USR1 USR2"
+
+for signal in $BREAK_SIGNALS; do
   name="SIG$signal ignored from the start"
   new_board
   mkdir AREA
@@ -32,6 +35,30 @@ for signal in HUP TERM INT; do
   wait_for_end "$pid"
   expect_status "$name" "$status" 0
   grep -q 'ONE.ZIP' ALLFILES.BBS || fail "$name: the new listing is not in place"
+  expect_no_temp_file "$name"
+  expect_quiet_stderr "$name"
+done
+
+# Each break signal at its default while the run waits for its list.
+for signal in $BREAK_SIGNALS; do
+  name="SIG$signal while a list blocks"
+  new_board
+  mkdir AREA
+  mkfifo AREA/FILES.BBS
+  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
+  put_earlier_listing
+  env --default-signal="$signal" "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
+  pid=$!
+  if ! wait_for_temp_file "$pid"; then
+    fail "$name: the run never reached its listing"
+    kill -9 "$pid" 2> /dev/null
+    continue
+  fi
+  sleep 0.3  # blocked in opening the list
+  kill -s "$signal" "$pid"
+  wait_for_end "$pid"
+  expect_status "$name" "$status" 255
+  expect_earlier_listing "$name"
   expect_no_temp_file "$name"
   expect_quiet_stderr "$name"
 done

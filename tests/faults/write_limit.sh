@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The listing's write fails mid-run: a file-size limit (setrlimit RLIMIT_FSIZE through ulimit,
-# with SIGXFSZ ignored so the write fails with EFBIG instead of killing the run). The run must
-# make the fatal stop 101 and leave the earlier listing as it was, with no temporary file.
+# The listing's write fails mid-run: a file-size limit (setrlimit RLIMIT_FSIZE through ulimit).
+# SIGXFSZ is at its default, which would kill the run: the run ignores it itself, so that the
+# write fails with EFBIG. The run must make the fatal stop 101 and leave the earlier listing as
+# it was, with no temporary file.
 #
 #   write_limit.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
@@ -20,7 +21,7 @@ make_board() {
 
 # Runs orbilex with the listing limited to the given KiB; the console file stays far below it.
 run_limited() {
-  (trap '' XFSZ; ulimit -f "$1"; exec "$ORBILEX" > console.txt 2> stderr.txt < /dev/null)
+  (ulimit -f "$1"; exec env --default-signal=XFSZ "$ORBILEX" > console.txt 2> stderr.txt < /dev/null)
 }
 
 # name, entries, limit in KiB: a listing over 1 MiB fails while the areas are written (the
