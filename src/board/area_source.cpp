@@ -59,10 +59,7 @@ void AreaFiller::Keep() {
   }
 }
 
-void AreaFiller::Finish() {
-  areas_.NextAreaName = static_cast<std::int16_t>(slot_);
-  areas_.NextAreaPath = static_cast<std::int16_t>(slot_);
-}
+void AreaFiller::Finish() { areas_.SetImportedAreaCount(slot_ - 1); }
 
 void ApplyTypeWord(AreaRecord& record, std::string_view word) {
   const std::string w = UpperStr(word);

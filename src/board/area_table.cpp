@@ -10,8 +10,8 @@ void AreaTable::Prepare() {
     area.ListName = "FILES.BBS";
     area.ListPath = "";
   }
-  NextAreaName = 1;
-  NextAreaPath = 1;
+  next_name_ = 1;
+  next_path_ = 1;
 }
 
 void AreaTable::SetCapacity(int capacity) {
@@ -22,14 +22,19 @@ void AreaTable::SetCapacity(int capacity) {
 
 void AreaTable::AddPath(std::string_view path) {
   if (!HasRoomForPath()) return;
-  Slot(NextAreaPath).AreaPath = path;
-  ++NextAreaPath;
+  Slot(next_path_).AreaPath = path;
+  ++next_path_;
 }
 
 void AreaTable::AddName(std::string_view name) {
   if (!HasRoomForName()) return;
-  Slot(NextAreaName).AreaName = name;
-  ++NextAreaName;
+  Slot(next_name_).AreaName = name;
+  ++next_name_;
+}
+
+void AreaTable::SetImportedAreaCount(int count) {
+  next_name_ = static_cast<std::int16_t>(count + 1);
+  next_path_ = next_name_;
 }
 
 std::string CapacityWarning(int capacity) {

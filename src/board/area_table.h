@@ -35,19 +35,24 @@ class AreaTable {
   int Capacity() const { return static_cast<int>(slots_.size()); }
 
   // False, storing nothing, when every slot is taken.
-  bool HasRoomForPath() const { return NextAreaPath >= 1 && NextAreaPath <= Capacity(); }
-  bool HasRoomForName() const { return NextAreaName >= 1 && NextAreaName <= Capacity(); }
+  bool HasRoomForPath() const { return next_path_ >= 1 && next_path_ <= Capacity(); }
+  bool HasRoomForName() const { return next_name_ >= 1 && next_name_ <= Capacity(); }
   void AddPath(std::string_view path);
   void AddName(std::string_view name);
+  // Slots 1 to count hold the areas an import filled, each with its title: both counters stand
+  // right after them.
+  void SetImportedAreaCount(int count);
 
-  int AreaCount() const { return NextAreaPath > 0 ? NextAreaPath - 1 : 0; }
+  // The slots the next AREANAME and AREAPATH lines fill; 0 before Prepare.
+  int NextAreaName() const { return next_name_; }
+  int NextAreaPath() const { return next_path_; }
+  int AreaCount() const { return next_path_ > 0 ? next_path_ - 1 : 0; }
   Area& Slot(int k) { return slots_[static_cast<std::size_t>(k - 1)]; }
   const Area& Slot(int k) const { return slots_[static_cast<std::size_t>(k - 1)]; }
 
-  std::int16_t NextAreaName = 0;
-  std::int16_t NextAreaPath = 0;
-
  private:
+  std::int16_t next_name_ = 0;
+  std::int16_t next_path_ = 0;
   std::vector<Area> slots_ = std::vector<Area>(kAreaCapacity);
 };
 

@@ -202,8 +202,8 @@ void ConfigCheck::ImportingAreas(std::string_view ctl_path) {
 
 void ConfigCheck::Finish(const AreaTable& areas) {
   if (imported_) return;
-  const int paths = areas.NextAreaPath - 1;
-  const int names = areas.NextAreaName - 1;
+  const int paths = areas.NextAreaPath() - 1;
+  const int names = areas.NextAreaName() - 1;
   if (paths != names) {
     const auto lines = [](int n, std::string_view keyword) {
       return DecimalText(n) + " " + std::string(keyword) + (n == 1 ? " line" : " lines");

@@ -112,8 +112,8 @@ TEST(ImportAreaControlTest, ReadsTheFileAreasOfARealisticControlFile) {
       {"", "C:\\FILES\\GAMES", "FILES.BBS", ""},
   };
   EXPECT_EQ(Kept(board), expected);
-  EXPECT_EQ(board.areas.NextAreaName, 7);
-  EXPECT_EQ(board.areas.NextAreaPath, 7);
+  EXPECT_EQ(board.areas.NextAreaName(), 7);
+  EXPECT_EQ(board.areas.NextAreaPath(), 7);
   EXPECT_EQ(board.console(), Processing());
   EXPECT_EQ(board.system.host.OpenHandles(), 0u);
 }
@@ -245,7 +245,7 @@ TEST(ImportAreaControlTest, OverwritesEarlierAreasSlotBySlot) {
       {"", "", "FILES.BBS", ""},
   };
   EXPECT_EQ(Kept(board), expected);
-  EXPECT_EQ(board.areas.NextAreaName, 3);
+  EXPECT_EQ(board.areas.NextAreaName(), 3);
   EXPECT_EQ(RowOf(board.areas.Slot(3)), (Row{"Old three", "C:\\OLD\\3", "FILES.BBS", ""}));
   EXPECT_EQ(board.areas.Slot(4).AreaName, "Old four");
 }
@@ -284,7 +284,7 @@ TEST(ImportAreaControlTest, TheEndOfTheFileEndsTheImport) {
     board.settings.ExcludeDrive = "D:";
     EXPECT_EQ(board.Import(c.ctl), kReturned);
     EXPECT_EQ(board.Titles(), c.titles);
-    EXPECT_EQ(board.areas.NextAreaName, board.areas.NextAreaPath);
+    EXPECT_EQ(board.areas.NextAreaName(), board.areas.NextAreaPath());
     EXPECT_EQ(board.console(), Processing());
     EXPECT_EQ(board.system.host.OpenHandles(), 0u);
   }
@@ -380,7 +380,7 @@ TEST(ImportAreaControlTest, KeepsTheFirst100AreasAndWarnsOnceAtThe101stKept) {
       board.Import(NumberedAreas(1, 100) + NumberedAreas(101, 101, "D:") + NumberedAreas(102, 104));
   EXPECT_EQ(status, kReturned);
   ASSERT_EQ(board.areas.AreaCount(), 100);
-  EXPECT_EQ(board.areas.NextAreaName, 101);
+  EXPECT_EQ(board.areas.NextAreaName(), 101);
   EXPECT_EQ(RowOf(board.areas.Slot(1)), (Row{"AREA 1", "C:\\FILES\\A1", "FILES.BBS", ""}));
   EXPECT_EQ(RowOf(board.areas.Slot(100)), (Row{"AREA 100", "C:\\FILES\\A100", "FILES.BBS", ""}));
   EXPECT_EQ(board.console(), Processing() + "Warning : " + CapacityWarning(kAreaCapacity) + "\n");
@@ -441,7 +441,7 @@ TEST(ImportAreaControlTest, ALaterFormatControlFileYieldsItsAreas) {
       {"Maximus-related files", "File\\Max\\", "FILES.BBS", ""},
   };
   EXPECT_EQ(Kept(board), expected);
-  EXPECT_EQ(board.areas.NextAreaName, 5);
+  EXPECT_EQ(board.areas.NextAreaName(), 5);
 }
 
 }  // namespace

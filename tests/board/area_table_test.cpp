@@ -35,11 +35,11 @@ TEST(AreaTableTest, PrepareGivesEverySlotItsListAndResetsTheCounters) {
   EXPECT_EQ(table.AreaCount(), 0);  // before preparing, both counters are 0
   table.Slot(3).ListPath = "X";
   table.Slot(3).AreaPath = "C:\\KEPT";
-  table.NextAreaPath = 9;
-  table.NextAreaName = 4;
+  table.SetImportedAreaCount(8);
+  table.AddPath("C:\\NINTH");
   table.Prepare();
-  EXPECT_EQ(table.NextAreaPath, 1);
-  EXPECT_EQ(table.NextAreaName, 1);
+  EXPECT_EQ(table.NextAreaPath(), 1);
+  EXPECT_EQ(table.NextAreaName(), 1);
   EXPECT_EQ(table.AreaCount(), 0);
   for (int k = 1; k <= kAreaCapacity; ++k) {
     EXPECT_EQ(table.Slot(k).ListName, "FILES.BBS") << k;
@@ -61,7 +61,7 @@ TEST(AreaTableTest, TitlesAndDirectoriesFillTheirOwnCounters) {
   EXPECT_EQ(table.Slot(1).AreaPath, "X");
   EXPECT_EQ(table.Slot(2).AreaName, std::string(46, 'C'));
   EXPECT_EQ(table.Slot(2).AreaPath, "Y");
-  EXPECT_EQ(table.NextAreaName, 4);
+  EXPECT_EQ(table.NextAreaName(), 4);
 }
 
 TEST(AreaTableTest, StoresNothingPastTheCapacity) {
@@ -78,7 +78,7 @@ TEST(AreaTableTest, StoresNothingPastTheCapacity) {
   table.AddPath("P101");
   table.AddName("N101");
   EXPECT_EQ(table.AreaCount(), kAreaCapacity);
-  EXPECT_EQ(table.NextAreaName, kAreaCapacity + 1);
+  EXPECT_EQ(table.NextAreaName(), kAreaCapacity + 1);
   EXPECT_EQ(table.Slot(kAreaCapacity).AreaPath, "P100");
   EXPECT_EQ(table.Slot(kAreaCapacity).AreaName, "N100");
 }

@@ -80,7 +80,7 @@ TEST(ReadConfigurationTest, EmptyFileGivesEveryDefaultAndNoAreas) {
   EXPECT_EQ(s.BoardString3, "files");
   for (const auto* path : {&s.Utf8FName, &s.HtmlFName, &s.JsonFName}) EXPECT_EQ(*path, "");
   EXPECT_EQ(run.areas.AreaCount(), 0);
-  EXPECT_EQ(run.areas.NextAreaName, 1);
+  EXPECT_EQ(run.areas.NextAreaName(), 1);
   for (int k = 1; k <= kAreaCapacity; ++k) {
     EXPECT_EQ(run.areas.Slot(k).ListName, "FILES.BBS") << k;
     EXPECT_EQ(run.areas.Slot(k).ListPath, "") << k;

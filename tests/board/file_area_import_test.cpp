@@ -122,7 +122,7 @@ TEST(FileAreaImportTest, ReadsDivisionsTypesAndBothKindsOfBlock) {
       board.settings.ExcludeDrive = c.drives;
       EXPECT_EQ(board.Import(crlf ? Crlf(kBoardLines) : Lf(kBoardLines), c.tags, c.acs), kReturned);
       EXPECT_EQ(TaggedRows(board), c.kept);
-      EXPECT_EQ(board.areas.NextAreaName, board.areas.NextAreaPath);
+      EXPECT_EQ(board.areas.NextAreaName(), board.areas.NextAreaPath());
       EXPECT_EQ(board.console(), Processing());
       EXPECT_EQ(board.system.host.OpenHandles(), 0u);
     }

@@ -91,8 +91,8 @@ void CheckSettings(const Settings& s) {
 void CheckAreas(const AreaTable& areas) {
   const int count = areas.AreaCount();
   REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
-  REQUIRE(areas.NextAreaName >= 1 && areas.NextAreaName <= areas.Capacity() + 1,
-          "NextAreaName " + std::to_string(areas.NextAreaName));
+  REQUIRE(areas.NextAreaName() >= 1 && areas.NextAreaName() <= areas.Capacity() + 1,
+          "NextAreaName " + std::to_string(areas.NextAreaName()));
   for (int k = 1; k <= count; ++k) {
     const Area& area = areas.Slot(k);
     RequireField(area.AreaName, "AreaName");
@@ -121,8 +121,8 @@ std::string Described(const Settings& s, const AreaTable& areas) {
                           s.ExtractFreeDown, s.Colors}) {
     d.push_back(flag ? '1' : '0');
   }
-  d += std::to_string(s.ColBeginComment) + "/" + std::to_string(areas.NextAreaName) + "/" +
-       std::to_string(areas.NextAreaPath);
+  d += std::to_string(s.ColBeginComment) + "/" + std::to_string(areas.NextAreaName()) + "/" +
+       std::to_string(areas.NextAreaPath());
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     const Area& a = areas.Slot(k);
     d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str();

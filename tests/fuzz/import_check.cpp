@@ -86,7 +86,7 @@ class Recorder final : public ImportObserver {
 };
 
 std::string Described(const AreaTable& areas) {
-  std::string d = std::to_string(areas.NextAreaName) + "/" + std::to_string(areas.NextAreaPath);
+  std::string d = std::to_string(areas.NextAreaName()) + "/" + std::to_string(areas.NextAreaPath());
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     const Area& a = areas.Slot(k);
     d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str() +
@@ -160,7 +160,7 @@ std::string CheckAreaImport(std::string_view bytes) {
       return {};
     }
 
-    REQUIRE(areas.NextAreaName == areas.NextAreaPath, "the two counters differ");
+    REQUIRE(areas.NextAreaName() == areas.NextAreaPath(), "the two counters differ");
     const int count = areas.AreaCount();
     REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
     const AreaLines lines = CountAreaLines(bytes);

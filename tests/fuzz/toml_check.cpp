@@ -64,7 +64,7 @@ std::string CheckTomlImport(std::string_view bytes) {
       return {};
     }
 
-    REQUIRE(areas.NextAreaName == areas.NextAreaPath, "the two counters differ");
+    REQUIRE(areas.NextAreaName() == areas.NextAreaPath(), "the two counters differ");
     const int count = areas.AreaCount();
     REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
     for (int k = 1; k <= count; ++k) {
