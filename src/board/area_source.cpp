@@ -59,6 +59,10 @@ void AreaFiller::Keep() {
   }
 }
 
+void AreaFiller::LeftOut(const AreaRecord& record, LeftOutReason reason) {
+  if (observer_ != nullptr) observer_->AreaLeftOut(record, reason);
+}
+
 void AreaFiller::Finish() { areas_.SetImportedAreaCount(slot_ - 1); }
 
 void ApplyTypeWord(AreaRecord& record, std::string_view word) {
@@ -67,21 +71,25 @@ void ApplyTypeWord(AreaRecord& record, std::string_view word) {
   if (w == "NONEW" || w == "CD") record.no_new = true;
 }
 
-bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
-  if (record.hidden || record.directory.empty()) return true;
+LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
+  if (record.hidden) return LeftOutReason::kHidden;
+  if (record.directory.empty()) return LeftOutReason::kNoDirectory;
   if (!record.tag.empty() &&
       exclusions.tags.find(" " + UpperStr(record.tag) + " ") != std::string::npos) {
-    return true;
+    return LeftOutReason::kTag;
   }
   if (exclusions.drives.find(UpperStr(LeftStr(record.directory, 2))) != std::string::npos) {
-    return true;
+    return LeftOutReason::kDrive;
   }
-  return AcsExcluded(exclusions.acs, record.acs);
+  return AcsExcluded(exclusions.acs, record.acs) ? LeftOutReason::kAcs : LeftOutReason::kKept;
 }
 
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
                        const AreaRecord& record) {
-  if (IsLeftOut(exclusions, record)) return;
+  if (const LeftOutReason reason = WhyLeftOut(exclusions, record); reason != LeftOutReason::kKept) {
+    filler.LeftOut(record, reason);
+    return;
+  }
   if (Area* area = filler.Begin(record.line)) {
     area->AreaName = record.title;
     area->AreaPath = record.directory;

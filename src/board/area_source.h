@@ -19,12 +19,20 @@ struct AreaExclusions {
   std::string_view acs;     // CTLEXCLUDEACS: words
 };
 
+struct AreaRecord;
+
+// Why an import leaves an area out of the table.
+enum class LeftOutReason { kKept, kHidden, kNoDirectory, kTag, kDrive, kAcs };
+
 // What the check learns from an import besides the table: each keyword without its argument
-// (the run's import stops there instead) and the line where each kept area began.
+// (the run's import stops there instead), the line where each kept area began, and each area
+// left out with its reason.
 class ImportObserver : public MissingArgumentHook {
  public:
   // Slot k holds the area whose block began on line (from 1) of the control file.
   virtual void AreaImported(int k, int line) = 0;
+  // The area of record (what the import had read of it) stays out of the table.
+  virtual void AreaLeftOut(const AreaRecord& /*record*/, LeftOutReason /*reason*/) {}
 };
 
 // The table as an import fills it: slot after slot from 1, whichever reader an area comes from,
@@ -39,6 +47,8 @@ class AreaFiller {
   Area* Begin(int line);
   // Counts the begun area as kept; the first one past the capacity shows the warning.
   void Keep();
+  // The area of record is left out: the check is told why.
+  void LeftOut(const AreaRecord& record, LeftOutReason reason);
   // Both counters to the slot after the last area kept.
   void Finish();
 
@@ -66,9 +76,12 @@ struct AreaRecord {
 // A Type word (an entry of `types`): Hidden, and NoNew or CD, matter here; the rest do not.
 void ApplyTypeWord(AreaRecord& record, std::string_view word);
 
-// Whether the area stays out of the table: hidden, without a directory, or its tag, drive or
-// ACS excluded.
-bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record);
+// Why the area stays out of the table: hidden, without a directory, or its tag, drive or ACS
+// excluded; kKept when it does not.
+LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const AreaRecord& record);
+inline bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
+  return WhyLeftOut(exclusions, record) != LeftOutReason::kKept;
+}
 
 // Stores record in the next slot unless it is left out.
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,

@@ -40,18 +40,29 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
   const Text tag = Trim(*area_tag);
   Area* area = filler.Begin(file.LinesRead());
   if (area != nullptr) area->AreaTag = tag;
-  bool excluded = exclusions_.tags.find(" " + tag.str() + " ") != std::string_view::npos;
+  // What the check is told of an area left out.
+  AreaRecord record;
+  record.tag = tag.str();
+  record.line = file.LinesRead();
+  LeftOutReason reason = LeftOutReason::kKept;
+  if (exclusions_.tags.find(" " + tag.str() + " ") != std::string_view::npos) {
+    reason = LeftOutReason::kTag;
+  }
+  bool excluded = reason != LeftOutReason::kKept;
 
   // The first pass sees the AREA line itself, which none of the keywords matches. An excluding
   // DOWNLOAD line still reads the line after it, which is dropped unexamined.
   while (line.keyword != "END" && !excluded) {
     if (line.keyword == "FILEINFO") {
       const std::optional<Text> title = argument();
+      if (title) record.title = title->str();
       if (title && area != nullptr) area->AreaName = *title;
     } else if (line.keyword == "DOWNLOAD") {
       if (const std::optional<Text> directory = argument()) {
         if (exclusions_.drives.find(LeftStr(*directory, 2)) != std::string_view::npos) {
           excluded = true;
+          reason = LeftOutReason::kDrive;
+          record.directory = directory->str();
         } else if (area != nullptr) {
           area->AreaPath = *directory;
         }
@@ -65,7 +76,11 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
     line = ControlLineOf(file.ReadLine());
   }
 
-  if (!excluded) filler.Keep();
+  if (excluded) {
+    filler.LeftOut(record, reason);
+  } else {
+    filler.Keep();
+  }
   return true;
 }
 

@@ -193,7 +193,10 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
     record.directory = host_name("download");
     record.list = host_name("filelist");
     if (!unnameable.empty()) {
-      if (!IsLeftOut(exclusions_, record)) {
+      if (const LeftOutReason reason = WhyLeftOut(exclusions_, record);
+          reason != LeftOutReason::kKept) {
+        filler.LeftOut(record, reason);
+      } else {
         Console& console = dos_.console();
         console.Warning(Join(
             {"area ", record.tag, " skipped, this system cannot name its path -> ", unnameable}));

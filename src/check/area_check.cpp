@@ -1,6 +1,8 @@
 #include "check/area_check.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +43,16 @@ std::string Folded(std::string_view name) {
 
 bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std::string::npos; }
 
+// A directory entry that a DOS search can find: a plain file whose name does not begin with ".".
+bool IsSearchable(const DirEntry& entry) {
+  return entry.kind == EntryKind::kRegular && !entry.name.empty() && entry.name[0] != '.';
+}
+
+// A name that no list line can mean: one with a control byte, or longer than a text can be.
+bool IsUnlistableName(std::string_view name) {
+  return HasControlByte(name) || name.size() > kMaxText;
+}
+
 // The files of an area's directory that a DOS search can find, and which of them a list line
 // names.
 class DirectoryFiles {
@@ -48,9 +60,8 @@ class DirectoryFiles {
   // The entry skipped_name spells is left out: the exact spelling, else the first that equals it
   // without regard to letter case (a host whose names ignore case may give either).
   DirectoryFiles(std::vector<DirEntry> entries, std::string_view skipped_name) {
-    std::erase_if(entries, [](const DirEntry& e) {
-      return e.kind != EntryKind::kRegular || e.name.empty() || e.name[0] == '.';
-    });
+    std::erase_if(entries,
+                  [](const DirEntry& e) { return !IsSearchable(e) || IsUnlistableName(e.name); });
     if (!skipped_name.empty()) {
       auto skipped = std::find_if(entries.begin(), entries.end(),
                                   [&](const DirEntry& e) { return e.name == skipped_name; });
@@ -106,14 +117,30 @@ std::string AreaLabel(const Area& area, int k) {
   return label;
 }
 
+int SharedDirectories::Add(Host& host, const std::string& host_directory, int k) {
+  const std::optional<FileIdentity> identity = host.Identify(host_directory);
+  if (!identity) return 0;
+  for (const auto& [seen, area] : seen_) {
+    if (seen == *identity) return area;
+  }
+  seen_.emplace_back(*identity, k);
+  return 0;
+}
+
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
-                     CheckReport& report) {
+                     SharedDirectories& shared, CheckReport& report) {
   Host& host = dos.host();
   const Area& area = areas.Slot(k);
   const std::string label = AreaLabel(area, k);
   const std::string_view directory = area.AreaPath;
   const Text list_path = EffectiveListPath(areas, k);
   AreaCounts counts;
+  const std::int64_t shown =
+      report.ShowsAll() ? std::numeric_limits<std::int64_t>::max() : kShownPerArea;
+  const auto area_finding = [&](std::string_view kind, std::string_view file, int line,
+                                const std::string& text) {
+    report.Finding(kind, file, line, text, k);
+  };
 
   std::string host_directory;
   PathInfo info;
@@ -121,22 +148,40 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
   if (dos.ResolvePath(directory, host_directory) == 0) info = host.Stat(host_directory);
   const bool directory_found = info.error == HostError::kNone && info.kind == EntryKind::kDirectory;
   if (info.error == HostError::kNone && !directory_found) {
-    report.Finding(origin.file, origin.line,
-                   label + ": " + std::string(directory) + " is not a directory");
+    area_finding("not-a-directory", origin.file, origin.line,
+                 label + ": " + std::string(directory) + " is not a directory");
   } else if (!directory_found) {
     std::string text = label + ": directory " + std::string(directory) + " not found";
     if (const char drive = UnmappedDrive(host, directory); drive != 0) {
       text += "; " + UnmappedDriveHint(drive);
     }
-    report.Finding(origin.file, origin.line, text);
+    area_finding("directory-missing", origin.file, origin.line, text);
+  }
+
+  std::vector<DirEntry> entries;
+  if (directory_found) {
+    host.ListDirectory(host_directory, entries);
+    if (const int earlier = shared.Add(host, host_directory, k); earlier != 0) {
+      area_finding("directory-shared", origin.file, origin.line,
+                   label + ": directory " + std::string(directory) + " is also the directory of " +
+                       AreaLabel(areas.Slot(earlier), earlier));
+    } else {
+      // Told once for each directory, however many areas it serves.
+      for (const DirEntry& entry : entries) {
+        if (IsSearchable(entry) && IsUnlistableName(entry.name)) {
+          area_finding("name-unlistable", directory, 0,
+                       "a file name with control characters cannot be listed: " + entry.name);
+        }
+      }
+    }
   }
 
   InputFile list(dos);
   if (const int status = list.OpenForReading(list_path); status != 0) {
     // A list in a missing directory is told of by the directory's finding.
     if (directory_found || !area.ListPath.empty()) {
-      report.Finding(origin.file, origin.line,
-                     label + ": list " + list_path.str() + " " + OpenFailure(status));
+      area_finding("list-missing", origin.file, origin.line,
+                   label + ": list " + list_path.str() + " " + OpenFailure(status));
     }
     report.Info(label + ": skipped, its list cannot be opened");
     return counts;
@@ -153,9 +198,9 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
       list_name_in_directory = list_host_path.substr(slash + 1);
     }
   }
-  std::vector<DirEntry> entries;
-  if (directory_found) host.ListDirectory(host_directory, entries);
   DirectoryFiles files(std::move(entries), list_name_in_directory);
+  // The first line that named each found file, by its name without regard to letter case.
+  std::unordered_map<std::string, int> first_lines;
 
   ListLineReader reader;
   for (int number = 1; !list.AtEndOfFile(); ++number) {
@@ -166,31 +211,38 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
     if (named.found.status == 0) {
       ++counts.found;
       files.Name(named.name);
+      if (HasWildcard(line.FirstWord())) continue;
+      const auto [first, fresh] = first_lines.try_emplace(Folded(named.name), number);
+      if (!fresh) {
+        area_finding("name-twice", list_path, number,
+                     std::string(line.FirstWord()) + " is named twice in the list (first on line " +
+                         DecimalText(first->second) + ")");
+      }
       continue;
     }
     ++counts.missing;
-    if (directory_found && counts.missing <= kShownPerArea) {
-      report.Finding(list_path, number, std::string(line.FirstWord()) + " is not in the directory");
+    if (directory_found && counts.missing <= shown) {
+      area_finding("file-missing", list_path, number,
+                   std::string(line.FirstWord()) + " is not in the directory");
     }
   }
   list.CloseFile();
-  if (directory_found && counts.missing > kShownPerArea) {
-    report.Finding(list_path, 0,
-                   "and " + Count(counts.missing - kShownPerArea) +
-                       " more listed names that are not in the directory");
+  if (directory_found && counts.missing > shown) {
+    area_finding("file-missing-more", list_path, 0,
+                 "and " + Count(counts.missing - shown) +
+                     " more listed names that are not in the directory");
   }
 
   const std::vector<std::string> unnamed = files.Unnamed();
   counts.unlisted = static_cast<std::int64_t>(unnamed.size());
-  for (std::int64_t i = 0; i < std::min(counts.unlisted, kShownPerArea); ++i) {
-    report.Finding(
-        directory, 0,
+  for (std::int64_t i = 0; i < std::min(counts.unlisted, shown); ++i) {
+    area_finding(
+        "file-unlisted", directory, 0,
         unnamed[static_cast<std::size_t>(i)] + " is in the directory, but no list line names it");
   }
-  if (counts.unlisted > kShownPerArea) {
-    report.Finding(
-        directory, 0,
-        "and " + Count(counts.unlisted - kShownPerArea) + " more files that no list line names");
+  if (counts.unlisted > shown) {
+    area_finding("file-unlisted-more", directory, 0,
+                 "and " + Count(counts.unlisted - shown) + " more files that no list line names");
   }
 
   report.Info(label + ": " + Count(counts.names) + (counts.names == 1 ? " name" : " names") +

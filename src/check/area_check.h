@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board/area_table.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
+#include "host/host.h"
 
 namespace orbilex {
 
 class Dos;
-class Host;
 
 // What one area's check counted.
 struct AreaCounts {
@@ -21,13 +23,26 @@ struct AreaCounts {
   std::int64_t unlisted = 0;  // files in the directory that no list line names
 };
 
+// The area directories the check has seen, by the directory itself (not the path's spelling).
+class SharedDirectories {
+ public:
+  // The earlier area whose directory host_directory is, or 0 when it is new (it is then
+  // area k's).
+  int Add(Host& host, const std::string& host_directory, int k);
+
+ private:
+  std::vector<std::pair<FileIdentity, int>> seen_;
+};
+
 // "area <k>" and its title, as the findings name the area.
 std::string AreaLabel(const Area& area, int k);
 
 // Opens area k's list and indexes its directory as a run would, and reports the directory or
-// list that cannot be found, the listed names the directory lacks and the files it holds that no
-// list line names (at most ten of each, then their count); then the area's counts.
+// list that cannot be found, a directory an earlier area has too, the files whose names no list
+// line can mean (control characters, too long), a found name listed twice, the listed names the
+// directory lacks and the files it holds that no list line names (at most ten of each, then their
+// count, unless the report shows all); then the area's counts.
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
-                     CheckReport& report);
+                     SharedDirectories& shared, CheckReport& report);
 
 }  // namespace orbilex

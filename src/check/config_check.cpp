@@ -75,9 +75,9 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
   const std::string trimmed = Trim(line);
   if (IsCommentOrEmpty(trimmed)) return;
   if (length > kMaxText) {
-    Report("the line has " + DecimalText(static_cast<std::int64_t>(length)) +
-           " characters: only its first " + DecimalText(static_cast<std::int64_t>(kMaxText)) +
-           " are read");
+    Report("long-line", "the line has " + DecimalText(static_cast<std::int64_t>(length)) +
+                            " characters: only its first " +
+                            DecimalText(static_cast<std::int64_t>(kMaxText)) + " are read");
   }
   // The first word as the tokenizer cuts it; a tab in it is kept apart here to tell a keyword
   // followed by a tab.
@@ -88,8 +88,9 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
   if (const std::size_t tab = rest.find('\t'); tab != std::string_view::npos) {
     const std::string head = KeywordOf(rest.substr(0, tab)).str();
     if (FindKeyword(head) != nullptr) {
-      Report("a tab follows " + head + ": the line is passed by (a blank must separate keyword " +
-             "and argument)");
+      Report("tab-after-keyword", "a tab follows " + head +
+                                      ": the line is passed by (a blank must separate keyword " +
+                                      "and argument)");
       return;
     }
   }
@@ -99,18 +100,19 @@ void ConfigCheck::Line(int number, std::string_view line, std::size_t length, bo
   const KeywordInfo* info = FindKeyword(word);
   if (info == nullptr) {
     const std::string_view nearest = NearestKeyword(word);
-    Report("unknown keyword " + word +
-           (nearest.empty() ? std::string() : " (did you mean " + std::string(nearest) + "?)"));
+    Report("unknown-keyword",
+           "unknown keyword " + word +
+               (nearest.empty() ? std::string() : " (did you mean " + std::string(nearest) + "?)"));
     return;
   }
   if (first.size() == trimmed.size()) {
-    Report(word + " has no argument: the line is passed by");
+    Report("no-argument", word + " has no argument: the line is passed by");
     return;
   }
   if (info->kind == ArgumentKind::kArea) {
     if (areas_from_ctl) {
-      Report(word + " is passed by: AREAFROMCTL (line " + DecimalText(ctl_line_) +
-             ") imports the areas");
+      Report("area-keyword-passed-by", word + " is passed by: AREAFROMCTL (line " +
+                                           DecimalText(ctl_line_) + ") imports the areas");
       return;
     }
     if (TakeArgument(line)) area_keyword_lines_.emplace_back(number_, word);
@@ -128,7 +130,7 @@ int ConfigCheck::LineOf(std::string_view keyword) const {
 void ConfigCheck::ControlFileNamed() {
   ctl_line_ = number_;
   for (const auto& [number, keyword] : area_keyword_lines_) {
-    report_.Finding(file_, number,
+    report_.Finding("area-keyword-overwritten", file_, number,
                     keyword + " is overwritten by the areas that AREAFROMCTL (line " +
                         DecimalText(ctl_line_) + ") imports");
   }
@@ -143,32 +145,36 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
   switch (info.kind) {
     case ArgumentKind::kSwitch:
       if (UpperStr(*argument) != "ON") {
-        Report(name + " takes ON, not " + Quoted(*argument) + ": the switch is not turned on");
+        Report("switch-not-on",
+               name + " takes ON, not " + Quoted(*argument) + ": the switch is not turned on");
       }
       return;
     case ArgumentKind::kNumber:
       if (const std::optional<std::int16_t> value = ReadColumnNumber(*argument); !value) {
-        Report(name + " " + Quoted(*argument) + " is not a number: 0 is taken");
+        Report("not-a-number", name + " " + Quoted(*argument) + " is not a number: 0 is taken");
       } else if (*value < 0 || *value > 79) {
-        Report(name + " " + Quoted(*argument) + " lies outside 0 to 79");
+        Report("number-out-of-range", name + " " + Quoted(*argument) + " lies outside 0 to 79");
       }
       return;
     case ArgumentKind::kDays:
       if (!ReadNewDays(*argument)) {
-        Report(name + " " + Quoted(*argument) + " is not a number of days from 1 to " +
-               DecimalText(kMaxNewDays) + ": " + DecimalText(kDefaultNewDays) + " are taken");
+        Report("days-out-of-range",
+               name + " " + Quoted(*argument) + " is not a number of days from 1 to " +
+                   DecimalText(kMaxNewDays) + ": " + DecimalText(kDefaultNewDays) + " are taken");
       }
       return;
     case ArgumentKind::kColour:
       if (!IsSgrParameterList(*argument)) {
-        Report(name + " " + Quoted(*argument) +
-               " is not a colour: digits and \";\" only, as between ESC [ and m");
+        Report("not-a-colour",
+               name + " " + Quoted(*argument) +
+                   " is not a colour: digits and \";\" only, as between ESC [ and m");
       }
       break;
     case ArgumentKind::kAreaCount:
       if (!ReadAreaCapacity(*argument)) {
-        Report(name + " " + Quoted(*argument) + " is not a number of areas from 1 to " +
-               DecimalText(kMaxAreaCapacity) + ": the line is passed by");
+        Report("not-a-number-of-areas",
+               name + " " + Quoted(*argument) + " is not a number of areas from 1 to " +
+                   DecimalText(kMaxAreaCapacity) + ": the line is passed by");
       }
       return;
     case ArgumentKind::kText:
@@ -176,20 +182,22 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
       break;
   }
   if (const std::size_t length = StoredLength(info, *argument); length > info.width) {
-    Report(name + " is cut to its first " + DecimalText(static_cast<std::int64_t>(info.width)) +
-           " characters (it has " + DecimalText(static_cast<std::int64_t>(length)) + ")");
+    Report("text-cut",
+           name + " is cut to its first " + DecimalText(static_cast<std::int64_t>(info.width)) +
+               " characters (it has " + DecimalText(static_cast<std::int64_t>(length)) + ")");
   }
 }
 
 void ConfigCheck::MissingArgument(std::string_view file, int line, std::string_view keyword) {
-  report_.Finding(file, line, std::string(keyword) + " has no argument: a run stops here");
+  report_.Finding("missing-argument", file, line,
+                  std::string(keyword) + " has no argument: a run stops here");
 }
 
 void ConfigCheck::AreaPastCapacity(int capacity) {
   if (past_capacity_reported_) return;
   past_capacity_reported_ = true;
-  Report("more than " + DecimalText(capacity) + " areas: this " + keyword_ +
-         " line and those after it are passed by");
+  Report("too-many-areas", "more than " + DecimalText(capacity) + " areas: this " + keyword_ +
+                               " line and those after it are passed by");
 }
 
 // The import fills the table from slot 1 again: the areas of AREAPATH lines are gone.
@@ -208,10 +216,36 @@ void ConfigCheck::Finish(const AreaTable& areas) {
     const auto lines = [](int n, std::string_view keyword) {
       return DecimalText(n) + " " + std::string(keyword) + (n == 1 ? " line" : " lines");
     };
-    report_.Finding(file_, 0,
+    report_.Finding("area-title-count", file_, 0,
                     lines(paths, "AREAPATH") + " and " + lines(names, "AREANAME") +
                         ": the titles pair with the areas by position");
   }
+}
+
+void ConfigCheck::AreaLeftOut(const AreaRecord& record, LeftOutReason reason) {
+  std::string text = record.tag.empty() ? "an area" : "area " + Quoted(record.tag);
+  if (!record.title.empty()) text += " (" + record.title + ")";
+  text += " is left out: ";
+  switch (reason) {
+    case LeftOutReason::kHidden:
+      text += "its type is Hidden";
+      break;
+    case LeftOutReason::kNoDirectory:
+      text += "it has no download directory";
+      break;
+    case LeftOutReason::kTag:
+      text += "CTLEXCLUDEAREA names its tag";
+      break;
+    case LeftOutReason::kDrive:
+      text += "its directory " + record.directory + " lies on a drive that EXCLUDEDRIVE names";
+      break;
+    case LeftOutReason::kAcs:
+      text += "its ACS " + Quoted(record.acs) + " holds a word of CTLEXCLUDEACS";
+      break;
+    case LeftOutReason::kKept:
+      return;
+  }
+  report_.Note("area-left-out", ctl_path_, record.line, text);
 }
 
 AreaOrigin ConfigCheck::OriginOf(int k) const {

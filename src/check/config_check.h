@@ -26,7 +26,8 @@ struct AreaOrigin {
 // stop at: lines cut to 255 characters, unknown keywords, tabs after keywords, switches not given
 // ON, numbers and colours that are not, texts cut to their width, missing arguments (also in the
 // area control file), areas past the table's capacity, AREAPATH and AREANAME counts that differ,
-// and AREAPATH and AREANAME lines that the areas of AREAFROMCTL replace.
+// and AREAPATH and AREANAME lines that the areas of AREAFROMCTL replace; and it notes each area
+// that the import leaves out, with the reason.
 class ConfigCheck final : public ReadingObserver {
  public:
   explicit ConfigCheck(CheckReport& report) : report_(report) {}
@@ -35,10 +36,12 @@ class ConfigCheck final : public ReadingObserver {
   void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) override;
   void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
   void AreaPastCapacity(int capacity) override;
-  void PassedBy(std::string_view why) override { Report(why); }
+  void PassedBy(std::string_view why) override { Report("passed-by", why); }
   void AreaDefined(int k) override { area_lines_[k] = number_; }
   void ImportingAreas(std::string_view ctl_path) override;
   void AreaImported(int k, int line) override { area_lines_[k] = line; }
+  // A note, no finding: leaving an area out is what the exclusions are for.
+  void AreaLeftOut(const AreaRecord& record, LeftOutReason reason) override;
 
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
@@ -51,7 +54,9 @@ class ConfigCheck final : public ReadingObserver {
   int LineOf(std::string_view keyword) const;
 
  private:
-  void Report(std::string_view text) { report_.Finding(file_, number_, text); }
+  void Report(std::string_view kind, std::string_view text) {
+    report_.Finding(kind, file_, number_, text);
+  }
   void CheckArgument(std::string_view keyword, std::string_view line);
   // The areas come from the control file from the current line on: the AREAPATH and AREANAME
   // lines before it are overwritten by the import.

@@ -64,24 +64,26 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
   std::vector<std::pair<std::string, FilePlace>> seen;  // the outputs before: keyword and path
   for (const OutputPath& output : OutputPaths(settings)) {
     const std::string named = std::string(output.keyword) + " " + std::string(output.path);
-    const auto finding = [&](const std::string& text) {
-      report.Finding(config.file(), config.LineOf(output.keyword), named + text);
+    const auto finding = [&](std::string_view kind, const std::string& text) {
+      report.Finding(kind, config.file(), config.LineOf(output.keyword), named + text);
     };
     if (const std::string missing = MissingDirectory(dos, output.path); !missing.empty()) {
-      finding(": " + missing + ": a run cannot create it");
+      finding("output-directory-missing", ": " + missing + ": a run cannot create it");
       continue;
     }
     std::optional<FilePlace> place = PlaceOfDosPath(dos, output.path);
     if (!place) continue;
     for (const auto& [other, other_place] : seen) {
       if (place->SameFile(other_place)) {
-        finding(" names the same file as " + other + ": a run stops before it writes anything");
+        finding("output-same-file",
+                " names the same file as " + other + ": a run stops before it writes anything");
         break;
       }
     }
     for (const RunInput& input : inputs) {
       if (place->SameFile(input.place)) {
-        finding(" names " + InputLabel(input, areas) + ": a run would replace it");
+        finding("output-names-input",
+                " names " + InputLabel(input, areas) + ": a run would replace it");
         break;
       }
     }

@@ -25,9 +25,9 @@ std::string Counted(std::int64_t n, std::string_view one, std::string_view many)
 
 }  // namespace
 
-void RunCheck(Dos& dos, bool quiet) {
+void RunCheck(Dos& dos, const CheckOptions& options) {
   Console& console = dos.console();
-  CheckReport report(console, quiet);
+  CheckReport report(dos, options);
   ConfigCheck config(report);
   Settings settings;
   AreaTable areas;
@@ -35,18 +35,19 @@ void RunCheck(Dos& dos, bool quiet) {
   // problems, which are findings too.
   console.SetLineFilter([&report](std::string_view line, LineKind kind) {
     if (report.Writing()) return true;
-    if (!Console::IsProblem(line, kind)) return false;
-    report.CountFinding();
-    return true;
+    if (Console::IsProblem(line, kind)) report.ReadingLine(line, kind);
+    return false;
   });
   ReadConfiguration(dos, settings, areas, &config);
   console.SetLineFilter(nullptr);
   config.Finish(areas);
   CheckOutputs(dos, settings, areas, config, report);
 
-  AreaCounts total;
+  CheckTotals total;
+  total.areas = areas.AreaCount();
+  SharedDirectories shared;
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    const AreaCounts counts = CheckArea(dos, areas, k, config.OriginOf(k), report);
+    const AreaCounts counts = CheckArea(dos, areas, k, config.OriginOf(k), shared, report);
     total.names += counts.names;
     total.found += counts.found;
     total.missing += counts.missing;
@@ -58,6 +59,7 @@ void RunCheck(Dos& dos, bool quiet) {
               DecimalText(total.unlisted) + " unlisted; " +
               (report.findings() == 0 ? std::string("no findings")
                                       : Counted(report.findings(), "finding", "findings")));
+  report.Finish(total);
   dos.EndRun(report.findings() == 0 ? 0 : kFindingsStatus);
   std::abort();  // EndRun does not return
 }

@@ -37,6 +37,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       command.quiet = true;
     } else if (word == "--check") {
       command.action = CommandLine::Action::kCheck;
+    } else if (word == "--all") {
+      command.all = true;
+    } else if (word == "--json") {
+      command.json = true;
     } else if (word == "-h" || word == "--help") {
       command.action = CommandLine::Action::kHelp;
       break;
@@ -48,6 +52,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       command.unknown_word = word;
       break;
     }
+  }
+  // --all and --json shape the check's report; a run has none.
+  if (command.action == CommandLine::Action::kRun && (command.all || command.json)) {
+    command.action = CommandLine::Action::kUnknownOption;
+    command.unknown_word = command.json ? "--json" : "--all";
   }
   return command;
 }
@@ -73,7 +82,8 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
     dos.console().WriteLineEnd();
     dos.EndRun(kUnknownOptionStatus);
   }
-  if (command.action == CommandLine::Action::kCheck) RunCheck(dos, command.quiet);
+  if (command.action == CommandLine::Action::kCheck)
+    RunCheck(dos, {.quiet = command.quiet, .all = command.all, .json = command.json});
   RunOrbilex(dos);
 }
 

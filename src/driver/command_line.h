@@ -16,6 +16,8 @@ struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kCheck, kUnknownOption };
   Action action = Action::kRun;
   bool quiet = false;                 // -q, --quiet: only error and warning lines on the console
+  bool all = false;                   // --all (with --check): every missing and unlisted file
+  bool json = false;                  // --json (with --check): the findings as a JSON document
   std::optional<std::string> config;  // none: ORBILEX.CFG in the current directory
   std::string unknown_word;           // kUnknownOption: the word as given
 };

@@ -1,5 +1,6 @@
 #include "text/text_helpers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orbilex {
@@ -41,6 +42,34 @@ std::string WithoutControlCharacters(std::string_view s) {
     if (static_cast<unsigned char>(c) >= 0x20) kept.push_back(c);
   }
   return kept;
+}
+
+namespace {
+
+bool IsControlByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
+}  // namespace
+
+bool HasControlByte(std::string_view s) { return std::any_of(s.begin(), s.end(), IsControlByte); }
+
+std::string ControlBytesEscaped(std::string_view s) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(s.size());
+  for (const char c : s) {
+    if (!IsControlByte(c)) {
+      shown.push_back(c);
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(c);
+    shown += "\\x";
+    shown.push_back(kHex[b >> 4]);
+    shown.push_back(kHex[b & 0x0F]);
+  }
+  return shown;
 }
 
 std::string Spaces(std::uint8_t count) { return std::string(count, kBlank); }

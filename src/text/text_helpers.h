@@ -49,6 +49,12 @@ std::string UpperStr(std::string_view s);
 // files keep of a word or an argument.
 std::string WithoutControlCharacters(std::string_view s);
 
+// Whether s holds a control byte: 0x00 to 0x1F or 0x7F (DEL).
+bool HasControlByte(std::string_view s);
+// s with each control byte (0x00 to 0x1F, 0x7F) written as \xNN in upper-case hex: a name or text
+// shown on the console that can neither move the cursor nor talk to the terminal.
+std::string ControlBytesEscaped(std::string_view s);
+
 // A text of count blanks. The count is 8-bit: a caller's -1 arrives as 255.
 std::string Spaces(std::uint8_t count);
 

@@ -19,7 +19,7 @@ struct Checked {
 };
 
 Checked Check(FakeSystem& fake) {
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, false); });
+  const int status = RunUntilExit([&] { RunCheck(fake.dos, {}); });
   return {status, fake.host.console()};
 }
 
@@ -101,7 +101,7 @@ TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
     FakeSystem fake({"/C.CFG"});
     fake.host.AddFile("/C.CFG", std::string("AREAFROMCTL ") + c.control_path + "\r\n");
     fake.host.AddFile(c.control_path, c.control);
-    const int status = RunUntilExit([&] { RunCheck(fake.dos, true); });
+    const int status = RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); });
     EXPECT_EQ(status, 1) << c.control_path;
     EXPECT_EQ(fake.host.console(), c.findings) << c.control_path;
   }

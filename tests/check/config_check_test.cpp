@@ -46,7 +46,7 @@ std::string FindingsFor(const std::string& line) {
   FakeSystem fake({"/ORBILEX.CFG"});
   fake.host.AddFile("/ORBILEX.CFG", "AREAPATH /A\r\nAREANAME A\r\n" + line + "\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, true); });
+  const int status = RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); });
   const std::string console = fake.host.console();
   EXPECT_EQ(status, console.empty() ? 0 : 1) << line;
   return console;
@@ -115,18 +115,23 @@ TEST(ConfigCheckTest, AreaCountsAndCapacity) {
   for (int i = 0; i < 102; ++i) config += "AREAPATH /A\r\n";
   fake.host.AddFile("/C.CFG", config);
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, true); }), 1);
-  EXPECT_EQ(fake.host.console(),
-            "/C.CFG:102: more than 100 areas: this AREAPATH line and those after it are passed "
-            "by\n"
-            "/C.CFG: 100 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
-            "position\n");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); }), 1);
+  std::string expected =
+      "/C.CFG:102: more than 100 areas: this AREAPATH line and those after it are passed by\n"
+      "/C.CFG: 100 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
+      "position\n";
+  // Every area after the first shares its directory.
+  for (int k = 2; k <= 100; ++k) {
+    expected += "/C.CFG:" + std::to_string(k + 1) + ": area " + std::to_string(k) +
+                ": directory /A is also the directory of area 1 (only a title)\n";
+  }
+  EXPECT_EQ(fake.host.console(), expected);
 }
 
 TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
   FakeSystem fake({"/C.CFG"});
   fake.host.AddFile("/C.CFG", "AREAPATH \t\r\nAREAPAHT x\r\nAREAFROMCTL \r\n");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {}); }), 1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:1: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:2: unknown keyword AREAPAHT (did you mean AREAPATH?)\n"
@@ -149,7 +154,7 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
                     "areaname later title\r\n");
   fake.host.AddFile("/AREA.CTL", "Area ONE\r\n Download /A\r\nEnd Area\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, true); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); }), 1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:3: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:4: AREAFROMCTL has no argument: a run stops here\n"
@@ -161,7 +166,7 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
 
 TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
   FakeSystem fake({"/NONE.CFG"});
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, false); }), 2);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {}); }), 2);
   EXPECT_EQ(fake.host.console(), "Error : File not found -> /NONE.CFG\n");
 }
 
@@ -193,7 +198,7 @@ TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentIsAFinding) {
     FakeSystem fake({"/C.CFG"});
     fake.host.AddFile("/C.CFG", "AREAFROMCTL /AREA.CTL\r\n");
     fake.host.AddFile("/AREA.CTL", c.block + "Area LAST\r\n  Download /B\r\nEnd Area\r\n");
-    CheckReport report(fake.dos.console(), true);
+    CheckReport report(fake.dos, {.quiet = true});
     ConfigCheck check(report);
     Settings settings;
     AreaTable areas;

@@ -60,6 +60,34 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   }
 }
 
+// --all and --json shape the check's report: a run has no use for them.
+TEST(ParseCommandLineTest, CheckReportOptions) {
+  struct Case {
+    std::vector<std::string> words;
+    Action action;
+    bool all;
+    bool json;
+    std::string unknown;
+  };
+  const Case cases[] = {
+      {{"--check", "--all"}, Action::kCheck, true, false, ""},
+      {{"--json", "--check", "my.cfg"}, Action::kCheck, false, true, ""},
+      {{"-q", "--check", "--json", "--all"}, Action::kCheck, true, true, ""},
+      {{"--all"}, Action::kUnknownOption, true, false, "--all"},
+      {{"--json", "my.cfg"}, Action::kUnknownOption, false, true, "--json"},
+      {{"--all", "-h"}, Action::kHelp, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine command = ParseCommandLine(c.words);
+    std::string shown;
+    for (const std::string& w : c.words) shown += "[" + w + "]";
+    EXPECT_EQ(command.action, c.action) << shown;
+    EXPECT_EQ(command.all, c.all) << shown;
+    EXPECT_EQ(command.json, c.json) << shown;
+    EXPECT_EQ(command.unknown_word, c.unknown) << shown;
+  }
+}
+
 struct Started {
   int status;
   std::string console;

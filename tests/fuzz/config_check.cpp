@@ -136,7 +136,7 @@ void CheckTheCheckReading(std::string_view bytes, int run_status, const std::str
   FakeSystem system({kConfigPath});
   system.host.AddFile(kConfigPath, std::string(bytes));
   system.host.AddFile(kControlPath, kControlFile);
-  CheckReport report(system.dos.console(), false);
+  CheckReport report(system.dos, {});
   ConfigCheck observer(report);
   Settings settings;
   AreaTable areas;

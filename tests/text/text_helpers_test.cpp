@@ -41,6 +41,30 @@ TEST(UpperStrTest, AsciiAndCodePage437Letters) {
   EXPECT_EQ(UpperStr(upper), upper);
 }
 
+TEST(ControlBytesTest, EscapedAsUpperCaseHex) {
+  const struct {
+    std::string_view text;
+    std::string_view shown;
+    bool has_control;
+  } cases[] = {
+      {"", "", false},
+      {"PLAIN.ZIP", "PLAIN.ZIP", false},
+      {"C:\\FILES\\x41", "C:\\FILES\\x41", false},  // a backslash stays as it is
+      {"\xB0\xFF\x80", "\xB0\xFF\x80", false},      // CP437 letters and frames are no controls
+      {std::string_view("A\0B", 3), "A\\x00B", true},
+      {"a\r\nb", "a\\x0D\\x0Ab", true},
+      {"\x1b]52;c;QQ==\x07", "\\x1B]52;c;QQ==\\x07", true},
+      {"\x1b[2J", "\\x1B[2J", true},
+      {"end\x1a", "end\\x1A", true},
+      {"del\x7f", "del\\x7F", true},
+      {"\x1f\x20", "\\x1F ", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ControlBytesEscaped(c.text), c.shown) << c.shown;
+    EXPECT_EQ(HasControlByte(c.text), c.has_control) << c.shown;
+  }
+}
+
 TEST(SpacesTest, EightBitCount) {
   EXPECT_EQ(Spaces(0), "");
   EXPECT_EQ(Spaces(255), std::string(255, ' '));
