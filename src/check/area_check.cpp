@@ -166,12 +166,15 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
                    label + ": directory " + std::string(directory) + " is also the directory of " +
                        AreaLabel(areas.Slot(earlier), earlier));
     } else {
-      // Told once for each directory, however many areas it serves.
+      // Told once for each directory, however many areas it serves, in byte order.
+      std::vector<std::string> unlistable;
       for (const DirEntry& entry : entries) {
-        if (IsSearchable(entry) && IsUnlistableName(entry.name)) {
-          area_finding("name-unlistable", directory, 0,
-                       "a file name with control characters cannot be listed: " + entry.name);
-        }
+        if (IsSearchable(entry) && IsUnlistableName(entry.name)) unlistable.push_back(entry.name);
+      }
+      std::sort(unlistable.begin(), unlistable.end());
+      for (const std::string& name : unlistable) {
+        area_finding("name-unlistable", directory, 0,
+                     "a file name with control characters cannot be listed: " + name);
       }
     }
   }

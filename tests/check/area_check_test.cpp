@@ -107,6 +107,38 @@ TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
   }
 }
 
+// A name no list line can mean (a control byte, more than 255 bytes) is told once, escaped, and
+// is no unlisted file; the other files are checked as before.
+TEST(AreaCheckTest, UnlistableNamesAreToldEscaped) {
+  FakeSystem fake({"/C.CFG"});
+  fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Names\r\nAREAPATH /A\r\n");
+  fake.host.AddFile("/A/FILES.BBS", "OK.ZIP  listed\r\n");
+  fake.host.AddSizedFile("/A/OK.ZIP", 1);
+  fake.host.AddSizedFile("/A/" + std::string(256, 'L'), 1);
+  fake.host.AddSizedFile("/A/" + std::string(255, 'K'), 1);  // long, but a list line can mean it
+  fake.host.AddSizedFile(std::string("/A/NUL") + '\0' + "BYTE", 1);
+  fake.host.AddSizedFile("/A/\x1b[2J", 1);
+  const Checked checked = Check(fake);
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(checked.console,
+            "/C.CFG: 2 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
+            "position\n"
+            "/A: a file name with control characters cannot be listed: \\x1B[2J\n"
+            "/A: a file name with control characters cannot be listed: " +
+                std::string(256, 'L') + "\n" +
+                "/A: a file name with control characters cannot be listed: NUL\\x00BYTE\n"
+                "/A: " +
+                std::string(255, 'K') +
+                " is in the directory, but no list line names it\n"
+                "area 1 (Names): 1 name listed, 1 found, 0 missing, 1 unlisted\n"
+                "/C.CFG:3: area 2: directory /A is also the directory of area 1 (Names)\n"
+                "/A: " +
+                std::string(255, 'K') +
+                " is in the directory, but no list line names it\n"
+                "area 2: 1 name listed, 1 found, 0 missing, 1 unlisted\n"
+                "2 areas checked: 2 names listed, 2 found, 0 missing, 2 unlisted; 7 findings\n");
+}
+
 TEST(AreaCheckTest, NothingIsWritten) {
   FakeSystem fake({"/C.CFG"});
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME A\r\nALLFNAME /ALL.BBS\r\n");

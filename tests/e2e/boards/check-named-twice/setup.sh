@@ -1,0 +1,1 @@
+truncate -s 10 AREA/ONE.ZIP AREA/TWO.ZIP
