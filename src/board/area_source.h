@@ -29,8 +29,8 @@ enum class LeftOutReason { kKept, kHidden, kNoDirectory, kTag, kDrive, kAcs };
 // left out with its reason.
 class ImportObserver : public MissingArgumentHook {
  public:
-  // Slot k holds the area whose block began on line (from 1) of the control file.
-  virtual void AreaImported(int k, int line) = 0;
+  // Slot area_number holds the area whose block began on line (from 1) of the control file.
+  virtual void AreaImported(int area_number, int line) = 0;
   // The area of record (what the import had read of it) stays out of the table.
   virtual void AreaLeftOut(const AreaRecord& /*record*/, LeftOutReason /*reason*/) {}
 };

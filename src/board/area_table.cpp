@@ -42,8 +42,8 @@ std::string CapacityWarning(int capacity) {
   return "more than " + n + " areas, only the first " + n + " are listed !";
 }
 
-Text EffectiveListPath(const AreaTable& table, int k) {
-  const Area& area = table.Slot(k);
+Text EffectiveListPath(const AreaTable& table, int area_number) {
+  const Area& area = table.Slot(area_number);
   if (!area.ListPath.empty()) return Text(area.ListPath);
   return Join({area.AreaPath, "\\", area.ListName});
 }

@@ -47,8 +47,10 @@ class AreaTable {
   int NextAreaName() const { return next_name_; }
   int NextAreaPath() const { return next_path_; }
   int AreaCount() const { return next_path_ > 0 ? next_path_ - 1 : 0; }
-  Area& Slot(int k) { return slots_[static_cast<std::size_t>(k - 1)]; }
-  const Area& Slot(int k) const { return slots_[static_cast<std::size_t>(k - 1)]; }
+  Area& Slot(int area_number) { return slots_[static_cast<std::size_t>(area_number - 1)]; }
+  const Area& Slot(int area_number) const {
+    return slots_[static_cast<std::size_t>(area_number - 1)];
+  }
 
  private:
   std::int16_t next_name_ = 0;
@@ -56,9 +58,10 @@ class AreaTable {
   std::vector<Area> slots_ = std::vector<Area>(kAreaCapacity);
 };
 
-// The path of area k's file list: its ListPath, else AreaPath, a backslash and ListName (the
-// backslash always, also after a directory that ends in one), cut to 255 characters.
-Text EffectiveListPath(const AreaTable& table, int k);
+// The path of the file list of the area numbered area_number: its ListPath, else AreaPath, a
+// backslash and ListName (the backslash always, also after a directory that ends in one), cut to
+// 255 characters.
+Text EffectiveListPath(const AreaTable& table, int area_number);
 
 }  // namespace orbilex
 

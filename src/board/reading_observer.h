@@ -22,8 +22,8 @@ class ReadingObserver : public ImportObserver {
   virtual void AreaPastCapacity(int capacity) = 0;
   // The current line is passed by, for the reason why tells.
   virtual void PassedBy(std::string_view why) = 0;
-  // The current line's AREAPATH made area k.
-  virtual void AreaDefined(int k) = 0;
+  // The current line's AREAPATH made the area numbered area_number.
+  virtual void AreaDefined(int area_number) = 0;
   // The whole file is read; the areas are now imported from the control file at ctl_path.
   virtual void ImportingAreas(std::string_view ctl_path) = 0;
 };

@@ -7,8 +7,8 @@
 namespace orbilex {
 
 AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& settings,
-                            const AreaTable& areas, int k) {
-  AreaScan scan(dos, settings, areas, k);
+                            const AreaTable& areas, int area_number) {
+  AreaScan scan(dos, settings, areas, area_number);
   return ListArea(dos, outputs, scan);
 }
 

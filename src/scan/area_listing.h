@@ -9,9 +9,9 @@ namespace orbilex {
 
 class Dos;
 
-// Area k, read once and handed to every output, with the console's progress line and count.
-// Gives what the area listed.
+// The area numbered area_number, read once and handed to every output, with the console's progress
+// line and count. Gives what the area listed.
 AreaTotals WriteAreaListing(Dos& dos, ListingSink& outputs, const Settings& settings,
-                            const AreaTable& areas, int k);
+                            const AreaTable& areas, int area_number);
 
 }  // namespace orbilex

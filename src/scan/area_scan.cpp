@@ -8,11 +8,11 @@
 
 namespace orbilex {
 
-AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int k)
+AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int area_number)
     : dos_(dos), settings_(settings), list_(dos) {
-  area_.number = k;
-  area_.slot = &areas.Slot(k);
-  area_.list_path = EffectiveListPath(areas, k);
+  area_.number = area_number;
+  area_.slot = &areas.Slot(area_number);
+  area_.list_path = EffectiveListPath(areas, area_number);
 }
 
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }

@@ -29,7 +29,7 @@ struct ScanLine {
 // and hands what it gives to the outputs. Read and end-test failures are the fatal stop.
 class AreaScan {
  public:
-  AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int k);
+  AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int area_number);
   AreaScan(const AreaScan&) = delete;
   AreaScan& operator=(const AreaScan&) = delete;
 

@@ -7,8 +7,8 @@
 
 namespace orbilex {
 
-void AreaBlocks::Begin(int k) {
-  WriteAreaHeader(out_, settings_, areas_, k);
+void AreaBlocks::Begin(int area_number) {
+  WriteAreaHeader(out_, settings_, areas_, area_number);
   time_line_pending_ = false;
 }
 

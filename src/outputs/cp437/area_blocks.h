@@ -18,8 +18,8 @@ class AreaBlocks {
   AreaBlocks(OutputFile& out, const Settings& settings, const AreaTable& areas)
       : out_(out), settings_(settings), areas_(areas) {}
 
-  // Opens the block of area k with its header.
-  void Begin(int k);
+  // Opens the block of the area numbered area_number with its header.
+  void Begin(int area_number);
   void Entry(const ListedFile& file);
   // A further description line of the file of the last Entry.
   void Continuation(std::string_view description);

@@ -50,12 +50,13 @@ void WriteTotalsBox(OutputFile& out, const Settings& settings, std::string_view 
 
 }  // namespace
 
-void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k) {
+void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas,
+                     int area_number) {
   // Normally an empty line; after a banner left without a line end it closes that line.
   out.WriteLineEnd();
   WriteColorPrefix(out, settings, settings.AreaHeaderColor);
   WriteFrameLine(out, '\xC9', '\xCD', '\xBB');
-  WriteCentredRow(out, '\xBA', areas.Slot(k).AreaName);
+  WriteCentredRow(out, '\xBA', areas.Slot(area_number).AreaName);
   WriteColumnLine(out, '\xCC', '\xCB', '\xB9');
   out.WriteChar('\xBA');
   out.WriteText(settings.StrForFile);

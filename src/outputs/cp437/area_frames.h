@@ -8,8 +8,10 @@
 
 namespace orbilex {
 
-// The double-line frame that opens area k's block: its title and the three column titles.
-void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas, int k);
+// The double-line frame that opens the block of the area numbered area_number: its title and the
+// three column titles.
+void WriteAreaHeader(OutputFile& out, const Settings& settings, const AreaTable& areas,
+                     int area_number);
 
 // The text of the totals box: SBSTRING1, the bytes, SBSTRING2, the files, SBSTRING3.
 Text AreaTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes);
