@@ -36,6 +36,8 @@ failed=()
 for target in config import listing toml; do
   run=build/fuzz/run/$target
   mkdir -p "$run/corpus" "$run/findings"
+  # 8192 bytes reach the TOML key limit in every spelling (a key of 257 parts is 513 bytes and
+  # more): the corpus holds one on each side of it. The 16 MiB file limit is for the unit tests.
   flags=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048
          -print_final_stats=1 -artifact_prefix="$run/findings/")
   [ -f "tests/fuzz/$target.dict" ] && flags+=(-dict="tests/fuzz/$target.dict")

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
+#include "board/toml_limits.h"
 #include "dos/dos.h"
 #include "host/path_separator.h"
 #include "text/cp437.h"
@@ -18,10 +20,14 @@ constexpr int kTomlErrorStatus = 1;
 
 bool SameWord(std::string_view a, std::string_view b) { return UpperStr(a) == UpperStr(b); }
 
-std::string WholeFile(InputFile& file) {
+// The whole file, or none when it is larger than the parser is given: it is read no further.
+std::optional<std::string> WholeFile(InputFile& file) {
   std::string bytes;
   char block[65536];
-  while (const std::size_t got = file.ReadBlock(block, sizeof block)) bytes.append(block, got);
+  while (const std::size_t got = file.ReadBlock(block, sizeof block)) {
+    bytes.append(block, got);
+    if (bytes.size() > kMostTomlBytes) return std::nullopt;
+  }
   return bytes;
 }
 
@@ -62,7 +68,14 @@ class TomlFile {
   TomlFile(Dos& dos, std::string_view path) : dos_(dos), path_(path) {}
 
   toml::table Parse(InputFile& file) {
-    toml::parse_result result = toml::parse(WholeFile(file));
+    const std::optional<std::string> text = WholeFile(file);
+    if (!text) {
+      Stop(1, Join({"the file is larger than ", DecimalText(kMostTomlBytes >> 20), " MiB"}).str());
+    }
+    if (const auto line = LineOfOverlongKey(*text)) {
+      Stop(*line, Join({"a key of more than ", DecimalText(kMostTomlKeyParts), " parts"}).str());
+    }
+    toml::parse_result result = toml::parse(*text);
     if (!result) Stop(result.error().source().begin.line, result.error().description());
     return std::move(result).table();
   }

@@ -215,40 +215,55 @@ TEST(TomlAreaImportTest, AUtf8PathIsFoundOnDiskAsWritten) {
 }
 
 // The console line names the file and the line; the parser's own words follow.
+// a.a.a...: a key of the given number of parts.
+std::string DottedKey(std::size_t parts) {
+  std::string key = "a";
+  for (std::size_t k = 1; k < parts; ++k) key += ".a";
+  return key;
+}
+
 TEST(TomlAreaImportTest, InvalidTomlOrAWrongTypeStopsTheRun) {
   struct Case {
     const char* what;
     std::string areas;
-    const char* maximus;
-    std::string named;  // the file and line the error line begins with
+    std::string maximus;  // empty: none
+    std::string named;    // the file and line the error line begins with
   };
   const std::string areas_file(kAreasPath);
   const Case cases[] = {
-      {"a syntax error", "[[area]]\nname = \"1\"\ndownload = \"x\n", nullptr,
+      {"a syntax error", "[[area]]\nname = \"1\"\ndownload = \"x\n", "",
        areas_file + ", line 3 : "},
-      {"a key twice", "[[area]]\nname = \"1\"\n\nname = \"2\"\n", nullptr,
-       areas_file + ", line 4 : "},
-      {"a number for a title", "[[area]]\nname = \"1\"\ndescription = 5\n", nullptr,
+      {"a key twice", "[[area]]\nname = \"1\"\n\nname = \"2\"\n", "", areas_file + ", line 4 : "},
+      {"a number for a title", "[[area]]\nname = \"1\"\ndescription = 5\n", "",
        areas_file + ", line 3 : the key description must be a string"},
-      {"a string for the types", "[[area]]\n\n\ntypes = \"CD\"\n", nullptr,
+      {"a string for the types", "[[area]]\n\n\ntypes = \"CD\"\n", "",
        areas_file + ", line 4 : the key types must be an array of strings"},
-      {"a number among the types", "[[area]]\ntypes = [\"CD\",\n 7]\n", nullptr,
+      {"a number among the types", "[[area]]\ntypes = [\"CD\",\n 7]\n", "",
        areas_file + ", line 3 : the key types must be an array of strings"},
-      {"area not an array", "area = \"x\"\n", nullptr,
+      {"area not an array", "area = \"x\"\n", "",
        areas_file + ", line 1 : the key area must be an array of tables"},
-      {"area an array of numbers", "area = [1, 2]\n", nullptr,
+      {"area an array of numbers", "area = [1, 2]\n", "",
        areas_file + ", line 1 : the key area must be an array of tables"},
-      {"a division key of the wrong type", "[[division]]\nkey = 1\n", nullptr,
+      {"a division key of the wrong type", "[[division]]\nkey = 1\n", "",
        areas_file + ", line 2 : the key key must be a string"},
       {"invalid maximus.toml", "[[area]]\nname = \"1\"\n", "sys_path = \n",
        "C:\\BBS\\config\\maximus.toml, line 1 : "},
       {"sys_path of the wrong type", "[[area]]\nname = \"1\"\n", "\nsys_path = ['a']\n",
        "C:\\BBS\\config\\maximus.toml, line 2 : the key sys_path must be a string"},
+      // What would take the parser's stack or the memory, refused before it reads them.
+      {"a file over 16 MiB", "# " + std::string(16 << 20, 'x') + "\n", "",
+       areas_file + ", line 1 : the file is larger than 16 MiB"},
+      {"a table header of 257 parts", "[[area]]\n\n[" + DottedKey(257) + "]\n", "",
+       areas_file + ", line 3 : a key of more than 256 parts"},
+      {"a dotted key of 300,000 parts", "\n" + DottedKey(300'000) + " = 1\n", "",
+       areas_file + ", line 2 : a key of more than 256 parts"},
+      {"a long key in maximus.toml", "[[area]]\nname = \"1\"\n", "x = {" + DottedKey(257) + " = 1}",
+       "C:\\BBS\\config\\maximus.toml, line 1 : a key of more than 256 parts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TomlBoard board;
-    if (c.maximus != nullptr) board.system.host.AddFile(kMaximusHostPath, c.maximus);
+    if (!c.maximus.empty()) board.system.host.AddFile(kMaximusHostPath, c.maximus);
     EXPECT_EQ(board.ImportToml(c.areas), 1);
     const std::string head = Processing(kAreasPath) + "\nError : " + c.named;
     EXPECT_EQ(board.console().substr(0, head.size()), head) << board.console();

@@ -16,7 +16,8 @@
 #                     the copy's directory; decimal numbers stay as they are)
 #   expected/status   the exit status
 #   expected/console.txt  the redirected console transcript, memory and disk figures masked, and
-#                     the parser's own words after the file and line of a TOML error
+#                     the parser's own words after the file and line of a TOML error (the
+#                     limits the program checks before the parser are its own words, kept)
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
 #   check.sh          optional; run in the copy after the run, fails the board when it fails
@@ -81,7 +82,7 @@ fi
 # run, and a TOML parser's wording from version to version: masked here and nowhere else.
 sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
        -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
-       -e 's/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
+       -e '/^Error : .*, line [0-9]+ : (the file is larger than 16 MiB|a key of more than 256 parts)$/!s/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
        -e "s|$BOARD_PATH|<BOARD>|g" \
        "$raw" > "$work/console.txt"
 
