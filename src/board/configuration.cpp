@@ -103,6 +103,15 @@ void SetNewDays(Reading& r, std::string_view line) {
   if (const auto argument = r.Argument(line)) r.settings.NewDays = ParseNewDays(*argument);
 }
 
+constexpr std::string_view kDateFormats = "MDY DMY ISO";
+
+void SetDateFormat(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.DateFormat =
+        static_cast<DateFormat>(ReadChoice(kDateFormats, *argument).value_or(0));
+  }
+}
+
 void SetAreaFromCtl(Reading& r, std::string_view line) {
   r.area_line_read = true;
   if (const auto argument = r.Argument(line)) {
@@ -227,6 +236,8 @@ constexpr KeywordAction kKeywords[] = {
     {{"JSONFNAME", ArgumentKind::kText, kWidthOf<&Settings::JsonFName>},
      Store<&Settings::JsonFName>},
     {{"MAXAREAS", ArgumentKind::kAreaCount, 0}, SetMaxAreas},
+    {{"SHOWFILEDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowFileDate>},
+    {{"DATEFORMAT", ArgumentKind::kChoice, 0, false, kDateFormats}, SetDateFormat},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
 };
@@ -356,6 +367,19 @@ std::optional<int> ReadNewDays(std::string_view argument) {
   }
   if (days < 1) return std::nullopt;
   return days;
+}
+
+std::optional<std::size_t> ReadChoice(std::string_view choices, std::string_view argument) {
+  const Text word = UpperStr(argument);
+  std::size_t position = 0;
+  while (!choices.empty()) {
+    const std::size_t blank = choices.find(kBlank);
+    if (choices.substr(0, blank) == std::string_view(word)) return position;
+    if (blank == std::string_view::npos) break;
+    choices.remove_prefix(blank + 1);
+    ++position;
+  }
+  return std::nullopt;
 }
 
 int ParseNewDays(std::string_view argument) {

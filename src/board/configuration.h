@@ -22,6 +22,7 @@ enum class ArgumentKind {
   kColour,     // the parameters of an ANSI colour sequence
   kArea,       // AREAPATH and AREANAME: a slot of the area table
   kAreaCount,  // MAXAREAS: the number of slots
+  kChoice,     // one word of its choices, in any letter case; anything else is the first
 };
 
 struct KeywordInfo {
@@ -30,6 +31,7 @@ struct KeywordInfo {
   std::size_t width = 0;  // characters kept of a text; 0 for switches and numbers
   // The setter drops the argument's outer blanks before it cuts the text to width.
   bool trims = false;
+  std::string_view choices = {};  // kChoice: the words it takes, blank-separated, default first
 };
 
 // How many characters keyword's field receives of argument before it is cut to its width.
@@ -52,6 +54,10 @@ Text ConfigurationFileName(const Dos& dos);
 std::int16_t ParseColumnNumber(std::string_view argument);
 // The same, but none for a text that is not such a number.
 std::optional<std::int16_t> ReadColumnNumber(std::string_view argument);
+
+// The position of argument, upper-cased, among the blank-separated words of choices; none when
+// it is none of them.
+std::optional<std::size_t> ReadChoice(std::string_view choices, std::string_view argument);
 
 // NEWDAYS's number: decimal digits alone, from 1 to 3650; anything else gives the default of 7.
 int ParseNewDays(std::string_view argument);

@@ -9,6 +9,10 @@
 namespace orbilex {
 
 inline constexpr int kDefaultNewDays = 7;
+
+// The order of a date's parts (DATEFORMAT): MM-DD-YY as DOS's DIR shows it, DD-MM-YY, or
+// YYYY-MM-DD.
+enum class DateFormat { kMdy, kDmy, kIso };
 inline constexpr int kMaxNewDays = 3650;
 
 // The options of the configuration file, one field per keyword, with their defaults. Filled by
@@ -50,6 +54,9 @@ struct Settings {
   Bounded<255> JsonFName;
   // The area control file the areas were imported from (AREAFROMCTL); empty when none was.
   Bounded<255> AreaFromCtl;
+  // Each listed file's date after its size, in either listing.
+  bool ShowFileDate = false;
+  orbilex::DateFormat DateFormat = DateFormat::kMdy;
 };
 
 // A file the run writes: its keyword and its path as configured.

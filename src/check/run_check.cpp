@@ -10,6 +10,7 @@
 #include "check/area_check.h"
 #include "check/check_report.h"
 #include "check/config_check.h"
+#include "check/layout_check.h"
 #include "check/output_check.h"
 #include "dos/dos.h"
 #include "text/text_helpers.h"
@@ -42,6 +43,7 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
   console.SetLineFilter(nullptr);
   config.Finish(areas);
   CheckOutputs(dos, settings, areas, config, report);
+  CheckLayout(settings, config, report);
 
   CheckTotals total;
   total.areas = areas.AreaCount();

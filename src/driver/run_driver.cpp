@@ -15,6 +15,7 @@
 #include "driver/credits.h"
 #include "driver/further_outputs.h"
 #include "driver/listed_areas.h"
+#include "host/host.h"
 #include "outputs/cp437/allfiles_listing.h"
 #include "outputs/cp437/new_files_listing.h"
 #include "scan/listing_sink.h"
@@ -158,8 +159,13 @@ void RunOrbilex(Dos& dos) {
   if (!settings.NewFName.empty()) outputs.Add(new_files.emplace(dos, settings, areas));
   ListedAreas listed;
   outputs.Add(listed);
+  Host& host = dos.host();
   const RunInfo run{
-      .generator = "orbilex", .version = ORBILEX_VERSION, .footer = kFooter, .started = started};
+      .generator = "orbilex",
+      .version = ORBILEX_VERSION,
+      .footer = kFooter,
+      .started = started,
+      .local_time = [&host](std::int64_t utc) { return utc + host.LocalOffset(utc); }};
 
   CreateListing(dos, out, further, outputs, settings, run);
   outputs.Index(areas);

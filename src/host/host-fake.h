@@ -54,6 +54,8 @@ class FakeHost final : public Host {
   // The time of the last write of an existing entry, in seconds since 1970 (0 until set).
   void SetModified(const std::string& path, std::int64_t seconds);
   void SetWallClock(std::int64_t seconds) { wall_clock_ = seconds; }
+  // The local time zone's distance from UTC, the same at every moment.
+  void SetLocalOffset(std::int64_t seconds) { local_offset_ = seconds; }
   bool Exists(const std::string& path) const;
   std::string Contents(const std::string& path) const;
   std::vector<std::string> Names(const std::string& directory) const;
@@ -110,6 +112,7 @@ class FakeHost final : public Host {
   HostError ConsoleWrite(std::string_view bytes) override;
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
   std::int64_t WallClock() override { return wall_clock_; }
+  std::int64_t LocalOffset(std::int64_t) override { return local_offset_; }
   bool BreakRequested() override { return break_requested_; }
   void BlockBreaks() override {}
   bool SerialHelpers() override { return true; }
@@ -163,6 +166,7 @@ class FakeHost final : public Host {
   std::int64_t free_memory_ = 8'000'000;
   std::atomic<std::uint64_t> clock_ms_ = 0;
   std::int64_t wall_clock_ = 1'800'000'000;
+  std::int64_t local_offset_ = 0;
 };
 
 }  // namespace orbilex

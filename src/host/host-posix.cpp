@@ -364,6 +364,14 @@ class PosixHost final : public Host {
 
   std::int64_t WallClock() override { return static_cast<std::int64_t>(std::time(nullptr)); }
 
+  // localtime_r reads TZ itself and is safe on any thread.
+  std::int64_t LocalOffset(std::int64_t utc) override {
+    const auto moment = static_cast<std::time_t>(utc);
+    std::tm local{};
+    if (localtime_r(&moment, &local) == nullptr) return 0;
+    return static_cast<std::int64_t>(local.tm_gmtoff);
+  }
+
   bool BreakRequested() override { return g_break != 0; }
 
   void BlockBreaks() override {

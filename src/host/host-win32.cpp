@@ -477,6 +477,25 @@ class Win32Host final : public Host {
     return UnixSeconds(now);
   }
 
+  // The zone's rule for the date of utc, summer time included, as DIR dates a file.
+  std::int64_t LocalOffset(std::int64_t utc) override {
+    constexpr std::int64_t kStepsPerSecond = 10'000'000;
+    constexpr std::int64_t kEpochSteps = 116'444'736'000'000'000;  // 1601 to 1970
+    constexpr std::int64_t kLastSecond = 900'000'000'000;  // far past any FILETIME a file holds
+    if (utc < -kEpochSteps / kStepsPerSecond || utc > kLastSecond) return 0;
+    const auto steps = static_cast<std::uint64_t>(utc * kStepsPerSecond + kEpochSteps);
+    FILETIME file_time{static_cast<DWORD>(steps & 0xFFFFFFFFU), static_cast<DWORD>(steps >> 32)};
+    SYSTEMTIME universal{};
+    SYSTEMTIME local{};
+    FILETIME local_time{};
+    if (!FileTimeToSystemTime(&file_time, &universal) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local) ||
+        !SystemTimeToFileTime(&local, &local_time)) {
+      return 0;
+    }
+    return UnixSeconds(local_time) - UnixSeconds(file_time);
+  }
+
   bool BreakRequested() override { return g_break; }
 
   // A console event arrives on a thread of its own and cancels the main thread's blocked call.

@@ -113,6 +113,9 @@ class Host {
   virtual std::uint64_t MonotonicMillis() = 0;
   // The wall clock: seconds since 1970-01-01 UTC.
   virtual std::int64_t WallClock() = 0;
+  // Seconds the host's local time zone stood ahead of UTC at the moment utc (negative west of
+  // Greenwich), summer time included; 0 when the host cannot tell.
+  virtual std::int64_t LocalOffset(std::int64_t utc) = 0;
   // True once a break (interrupt, termination or hang-up) has been asked for.
   virtual bool BreakRequested() = 0;
   // Called first on each helper thread of the scan: breaks, and the timer that follows one, are

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct RunInfo {
   std::string_view version;
   std::string_view footer;   // the line that ends the listing
   std::int64_t started = 0;  // the run's "now", seconds since 1970-01-01 UTC
+  // A moment in seconds since 1970-01-01 UTC as the host's local time shows it, in seconds since
+  // 1970-01-01 local time (a DOS directory's file dates are local); none: UTC.
+  std::function<std::int64_t(std::int64_t)> local_time;
+
+  std::int64_t LocalTime(std::int64_t utc) const { return local_time ? local_time(utc) : utc; }
 };
 
 // An output of the run. The scan reads each list once and hands every output the same events in

@@ -13,7 +13,8 @@
 #                     components; masked as <BOARD> in the transcript)
 #   args              optional; the command-line words, one per line
 #   env               optional; VAR=value lines for the run (relative values are taken from
-#                     the copy's directory; decimal numbers stay as they are)
+#                     the copy's directory; decimal numbers and TZ stay as they are; without
+#                     a TZ line the run's time zone is UTC)
 #   expected/status   the exit status
 #   expected/console.txt  the redirected console transcript, memory and disk figures masked, and
 #                     the parser's own words after the file and line of a TOML error (the
@@ -56,9 +57,9 @@ if [ -f "$board/env" ]; then
     [ -z "$line" ] && continue
     name=${line%%=*}
     value=${line#*=}
-    case "$value" in
-      /*|'') ;;
-      *[!0-9]*) value="$work/board/$value" ;;
+    case "$name=$value" in
+      TZ=*|*=/*|*=) ;;  # a time zone is no path
+      *=*[!0-9]*) value="$work/board/$value" ;;
     esac
     [ -n "${ORBILEX_EMULATOR:-}" ] && [[ $value == /* ]] && value="Z:${value//\//\\}"
     envs+=("$name=$value")
@@ -66,7 +67,8 @@ if [ -f "$board/env" ]; then
 fi
 
 # shellcheck disable=SC2086  # the emulator's words are split on purpose
-env -u NO_COLOR "${envs[@]}" ${ORBILEX_EMULATOR:-} "$binary" "${args[@]}" > "$work/console.raw" 2> "$work/stderr" < /dev/null
+# File dates are local times: every board runs in UTC unless its env says otherwise.
+env -u NO_COLOR TZ=UTC "${envs[@]}" ${ORBILEX_EMULATOR:-} "$binary" "${args[@]}" > "$work/console.raw" 2> "$work/stderr" < /dev/null
 status=$?
 
 # The Windows console ends its lines with CR LF, the POSIX one with LF: the one byte that differs

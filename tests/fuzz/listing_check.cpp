@@ -622,7 +622,8 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
   OutputFile out(dos);
   BoardRun run;
   // The run starts at 0, before every file of the board was made.
-  const RunInfo info{.generator = "orbilex", .version = "1", .footer = "The end", .started = 0};
+  const RunInfo info{
+      .generator = "orbilex", .version = "1", .footer = "The end", .started = 0, .local_time = {}};
   run.status = RunUntilExit([&] {
     out.CreateEmpty(kListingPath);
     REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");

@@ -112,7 +112,8 @@ TEST_F(AreaListingTest, OneScanFeedsEveryOutputAlike) {
   settings.BuildAreaIndex = true;
 
   const auto run = [&](ListingSink& outputs) {
-    outputs.BeginRun(RunInfo{.generator = "g", .version = "1", .footer = "footer", .started = 0});
+    outputs.BeginRun(RunInfo{
+        .generator = "g", .version = "1", .footer = "footer", .started = 0, .local_time = {}});
     outputs.Index(areas);
     for (int k = 1; k <= areas.AreaCount(); ++k) {
       WriteAreaListing(fake.dos, outputs, settings, areas, k);

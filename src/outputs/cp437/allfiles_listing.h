@@ -18,7 +18,10 @@ class AllFilesListing final : public ListingSink {
   AllFilesListing(OutputFile& out, const Settings& settings, const AreaTable& areas)
       : out_(out), settings_(settings), blocks_(out, settings, areas) {}
 
-  void BeginRun(const RunInfo& run) override { footer_ = run.footer; }
+  void BeginRun(const RunInfo& run) override {
+    footer_ = run.footer;
+    blocks_.BeginRun(run);
+  }
   void Banner(std::string_view bytes) override { out_.WriteBytes(bytes); }
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;

@@ -2,8 +2,10 @@
 
 #include "outputs/cp437/area_frames.h"
 #include "outputs/cp437/colour.h"
+#include "outputs/cp437/comment_column.h"
 #include "outputs/cp437/download_time.h"
 #include "outputs/cp437/entry_layout.h"
+#include "outputs/cp437/file_date.h"
 
 namespace orbilex {
 
@@ -14,7 +16,13 @@ void AreaBlocks::Begin(int area_number) {
 
 void AreaBlocks::Entry(const ListedFile& file) {
   EndFile();
-  WritePreparedEntry(out_, settings_, file.name, file.size, file.description);
+  if (DateColumns(settings_) == 0) {
+    WritePreparedEntry(out_, settings_, file.name, file.size, file.description);
+  } else {
+    const std::int64_t local = local_time_ ? local_time_(file.modified) : file.modified;
+    WritePreparedEntry(out_, settings_, file.name, file.size, file.description,
+                       FileDateText(settings_.DateFormat, local));
+  }
   time_line_pending_ = true;
   pending_size_ = file.size;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "board/area_table.h"
 #include "board/settings.h"
 #include "dos/text_file.h"
 #include "scan/area_model.h"
+#include "scan/listing_sink.h"
 
 namespace orbilex {
 
@@ -18,6 +20,8 @@ class AreaBlocks {
   AreaBlocks(OutputFile& out, const Settings& settings, const AreaTable& areas)
       : out_(out), settings_(settings), areas_(areas) {}
 
+  // The run's local time, for the files' dates.
+  void BeginRun(const RunInfo& run) { local_time_ = run.local_time; }
   // Opens the block of the area numbered area_number with its header.
   void Begin(int area_number);
   void Entry(const ListedFile& file);
@@ -39,6 +43,7 @@ class AreaBlocks {
   bool time_line_pending_ = false;
   std::uint64_t pending_size_ = 0;
   AreaTotals board_;
+  std::function<std::int64_t(std::int64_t)> local_time_;
 };
 
 // What ends a listing after its last block: the board's totals box (SHOWBYTESBOARD), then the

@@ -15,8 +15,6 @@ constexpr std::size_t kHeadWidth = 21;
 constexpr std::size_t kMaxGap = 13;
 // A name longer than a DOS name's 12 characters would push the head past its columns.
 constexpr std::size_t kNameWidth = 12;
-// A first row may break at position 58 of the description, so it ends by column 80.
-constexpr std::size_t kFirstBreakLimit = 58;
 constexpr std::size_t kRowEnd = 80;
 constexpr std::size_t kMaxRowPrefix = 50;
 // Gaps, indents and row prefixes are cut from here: none is longer than 79 blanks.
@@ -33,10 +31,11 @@ std::size_t BreakPosition(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared) {
+void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared,
+                          std::size_t first_limit) {
   std::string_view rest = Clip(prepared);
   std::size_t prefix = 1;
-  std::size_t limit = kFirstBreakLimit;
+  std::size_t limit = first_limit;
   if (rest.size() >= limit) {
     const std::size_t column = CommentColumn(settings);
     do {
@@ -63,7 +62,7 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 }
 
 void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_view name,
-                        std::uint64_t size, std::string_view prepared) {
+                        std::uint64_t size, std::string_view prepared, std::string_view date) {
   const std::string size_text = std::to_string(size);
   WriteColorPrefix(out, settings, settings.FileNameColor);
   out.WriteText(name);
@@ -81,8 +80,15 @@ void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_v
   out.WriteText(kBlanks.substr(0, gap));
   WriteColorPrefix(out, settings, settings.FileSizeColor);
   out.WriteText(size_text);
+  std::size_t first_limit = kFirstBreakLimit;
+  if (!date.empty()) {
+    // The date's blank and columns come out of the first row's room.
+    out.WriteChar(kBlank);
+    out.WriteText(date);
+    first_limit -= date.size() + 1;
+  }
   WriteColorPrefix(out, settings, settings.FileCommentColor);
-  WriteDescriptionRows(out, settings, prepared);
+  WriteDescriptionRows(out, settings, prepared, first_limit);
 }
 
 void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description) {

@@ -18,6 +18,7 @@ NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaT
 // the commit.
 void NewFilesListing::BeginRun(const RunInfo& run) {
   footer_ = run.footer;
+  blocks_.BeginRun(run);
   rule_ = NewFileRule(settings_, run.started);
   out_.CreateEmpty(settings_.NewFName);
   blocks_file_.CreateScratch(out_);

@@ -23,7 +23,9 @@ for board in "$boards"/*/; do
   [ -n "$listing" ] || continue
   rm -rf "$work/board" && mkdir -p "$work/board"
   [ -d "$board/input" ] && cp -a "$board/input/." "$work/board/"
-  (cd "$work/board" && { [ ! -f "$board/setup.sh" ] || bash "$board/setup.sh"; }) >/dev/null 2>&1
+  # As run_board.sh runs a board: its files dated relative to its SOURCE_DATE_EPOCH, in UTC.
+  epoch=$(sed -n 's/^SOURCE_DATE_EPOCH=//p' "$board/env" 2>/dev/null | tail -1)
+  (cd "$work/board" && { [ ! -f "$board/setup.sh" ] || SOURCE_DATE_EPOCH=$epoch bash "$board/setup.sh"; }) >/dev/null 2>&1
   config=ORBILEX.CFG
   [ -f "$board/args" ] && config=$(head -1 "$board/args")
   [ -f "$work/board/$config" ] || continue
@@ -35,13 +37,13 @@ for board in "$boards"/*/; do
     while IFS= read -r line || [ -n "$line" ]; do
       [ -z "$line" ] && continue
       value=${line#*=}
-      case "$value" in /* | '') ;; *[!0-9]*) value="$work/board/$value" ;; esac
+      case "$line" in TZ=* | *=/* | *=) ;; *=*[!0-9]*) value="$work/board/$value" ;; esac
       envs+=("${line%%=*}=$value")
     done <"$board/env"
   fi
   args=()
   [ -f "$board/args" ] && mapfile -t args <"$board/args"
-  (cd "$work/board" && env -u NO_COLOR "${envs[@]}" "$binary" "${args[@]}" >/dev/null 2>&1 </dev/null)
+  (cd "$work/board" && env -u NO_COLOR TZ=UTC "${envs[@]}" "$binary" "${args[@]}" >/dev/null 2>&1 </dev/null)
   checked=$((checked + 1))
   if ! cmp -s "$work/board/$listing" "$board/expected/files/$listing"; then
     echo "FAIL: $name: the listing changed with UTF8FNAME set"
