@@ -238,6 +238,7 @@ constexpr KeywordAction kKeywords[] = {
     {{"MAXAREAS", ArgumentKind::kAreaCount, 0}, SetMaxAreas},
     {{"SHOWFILEDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowFileDate>},
     {{"DATEFORMAT", ArgumentKind::kChoice, 0, false, kDateFormats}, SetDateFormat},
+    {{"SHOWRUNDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowRunDate>},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
 };

@@ -57,6 +57,8 @@ struct Settings {
   // Each listed file's date after its size, in either listing.
   bool ShowFileDate = false;
   orbilex::DateFormat DateFormat = DateFormat::kMdy;
+  // The run's time in UTC at the end of the footer line.
+  bool ShowRunDate = false;
 };
 
 // A file the run writes: its keyword and its path as configured.

@@ -18,23 +18,19 @@ class AllFilesListing final : public ListingSink {
   AllFilesListing(OutputFile& out, const Settings& settings, const AreaTable& areas)
       : out_(out), settings_(settings), blocks_(out, settings, areas) {}
 
-  void BeginRun(const RunInfo& run) override {
-    footer_ = run.footer;
-    blocks_.BeginRun(run);
-  }
+  void BeginRun(const RunInfo& run) override { blocks_.BeginRun(run); }
   void Banner(std::string_view bytes) override { out_.WriteBytes(bytes); }
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;
   void Entry(const ListedFile& file) override { blocks_.Entry(file); }
   void Continuation(std::string_view description) override { blocks_.Continuation(description); }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
-  void EndRun() override { WriteListingEnd(out_, settings_, blocks_.board(), footer_); }
+  void EndRun() override { WriteListingEnd(out_, settings_, blocks_.board(), blocks_.footer()); }
 
  private:
   OutputFile& out_;
   const Settings& settings_;
   AreaBlocks blocks_;
-  std::string_view footer_;
 };
 
 }  // namespace orbilex

@@ -9,6 +9,19 @@
 
 namespace orbilex {
 
+void AreaBlocks::BeginRun(const RunInfo& run) {
+  local_time_ = run.local_time;
+  footer_ = run.footer;
+  if (settings_.ShowRunDate) {
+    // In UTC, whatever the host's zone: " on YYYY-MM-DD HH:MM UTC".
+    const auto [day, second] = SplitSeconds(run.started);
+    footer_ += " on " + DateText(DateFormat::kIso, DateOfDay(day)) + " ";
+    footer_ += FormatMinSec(static_cast<std::uint64_t>(second / 3600),
+                            static_cast<std::uint64_t>(second / 60 % 60));
+    footer_ += " UTC";
+  }
+}
+
 void AreaBlocks::Begin(int area_number) {
   WriteAreaHeader(out_, settings_, areas_, area_number);
   time_line_pending_ = false;

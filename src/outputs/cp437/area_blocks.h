@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "board/area_table.h"
@@ -20,8 +21,8 @@ class AreaBlocks {
   AreaBlocks(OutputFile& out, const Settings& settings, const AreaTable& areas)
       : out_(out), settings_(settings), areas_(areas) {}
 
-  // The run's local time, for the files' dates.
-  void BeginRun(const RunInfo& run) { local_time_ = run.local_time; }
+  // The run's local time, for the files' dates, and its footer line.
+  void BeginRun(const RunInfo& run);
   // Opens the block of the area numbered area_number with its header.
   void Begin(int area_number);
   void Entry(const ListedFile& file);
@@ -32,6 +33,8 @@ class AreaBlocks {
 
   // What every block so far held.
   const AreaTotals& board() const { return board_; }
+  // The line that ends the listing: the run's footer, with SHOWRUNDATE the run's time after it.
+  std::string_view footer() const { return footer_; }
 
  private:
   // A listed file's time line follows its last continuation line.
@@ -44,6 +47,7 @@ class AreaBlocks {
   std::uint64_t pending_size_ = 0;
   AreaTotals board_;
   std::function<std::int64_t(std::int64_t)> local_time_;
+  std::string footer_;
 };
 
 // What ends a listing after its last block: the board's totals box (SHOWBYTESBOARD), then the

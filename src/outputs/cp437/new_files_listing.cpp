@@ -17,7 +17,6 @@ NewFilesListing::NewFilesListing(Dos& dos, const Settings& settings, const AreaT
 // Called once the all-files listing is created, so that the listing stays first in line for
 // the commit.
 void NewFilesListing::BeginRun(const RunInfo& run) {
-  footer_ = run.footer;
   blocks_.BeginRun(run);
   rule_ = NewFileRule(settings_, run.started);
   out_.CreateEmpty(settings_.NewFName);
@@ -65,7 +64,7 @@ void NewFilesListing::EndArea(const AreaModel&, const AreaTotals&) {
 void NewFilesListing::EndRun() {
   if (settings_.BuildAreaIndex) WriteAreaIndex(out_, settings_, areas_, listed_areas_);
   blocks_file_.AppendTo(out_);
-  WriteListingEnd(out_, settings_, blocks_.board(), footer_);
+  WriteListingEnd(out_, settings_, blocks_.board(), blocks_.footer());
   out_.CloseFile();
 }
 

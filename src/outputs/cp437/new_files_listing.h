@@ -48,7 +48,6 @@ class NewFilesListing final : public ListingSink {
   OutputFile out_;
   OutputFile blocks_file_;  // the scratch file of the area blocks
   AreaBlocks blocks_;
-  std::string_view footer_;
   NewFileRule rule_;
   bool area_left_out_ = false;
   bool block_open_ = false;
