@@ -180,8 +180,8 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
     case ArgumentKind::kChoice:
       if (!ReadChoice(info.choices, *argument)) {
         const std::string_view first = info.choices.substr(0, info.choices.find(kBlank));
-        Report(name + " takes one of " + std::string(info.choices) + ", not " + Quoted(*argument) +
-               ": " + std::string(first) + " is taken");
+        Report("unknown-choice", name + " takes one of " + std::string(info.choices) + ", not " +
+                                     Quoted(*argument) + ": " + std::string(first) + " is taken");
       }
       return;
     case ArgumentKind::kText:

@@ -12,7 +12,7 @@ void CheckLayout(const Settings& settings, const ConfigCheck& config, CheckRepor
   if (settings.ShowFileDate && DateColumns(settings) == 0) {
     const auto columns = static_cast<std::int64_t>(DateWidth(settings.DateFormat) + 1);
     const auto widest = static_cast<std::int64_t>(kLastDatedCommentColumn) - columns;
-    report.Finding(config.file(), config.LineOf("SHOWFILEDATE"),
+    report.Finding("file-date-without-room", config.file(), config.LineOf("SHOWFILEDATE"),
                    "SHOWFILEDATE is ignored: the date's " + DecimalText(columns) +
                        " columns would move COLBEGINCOMMENT " +
                        DecimalText(static_cast<std::int64_t>(SetCommentColumn(settings))) +
