@@ -111,35 +111,35 @@ class DirectoryFiles {
 
 }  // namespace
 
-std::string AreaLabel(const Area& area, int k) {
-  std::string label = "area " + DecimalText(k);
+std::string AreaLabel(const Area& area, int area_number) {
+  std::string label = "area " + DecimalText(area_number);
   if (!area.AreaName.empty()) label += " (" + area.AreaName.str() + ")";
   return label;
 }
 
-int SharedDirectories::Add(Host& host, const std::string& host_directory, int k) {
+int SharedDirectories::Add(Host& host, const std::string& host_directory, int area_number) {
   const std::optional<FileIdentity> identity = host.Identify(host_directory);
   if (!identity) return 0;
   for (const auto& [seen, area] : seen_) {
     if (seen == *identity) return area;
   }
-  seen_.emplace_back(*identity, k);
+  seen_.emplace_back(*identity, area_number);
   return 0;
 }
 
-AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
+AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const AreaOrigin& origin,
                      SharedDirectories& shared, CheckReport& report) {
   Host& host = dos.host();
-  const Area& area = areas.Slot(k);
-  const std::string label = AreaLabel(area, k);
+  const Area& area = areas.Slot(area_number);
+  const std::string label = AreaLabel(area, area_number);
   const std::string_view directory = area.AreaPath;
-  const Text list_path = EffectiveListPath(areas, k);
+  const Text list_path = EffectiveListPath(areas, area_number);
   AreaCounts counts;
   const std::int64_t shown =
       report.ShowsAll() ? std::numeric_limits<std::int64_t>::max() : kShownPerArea;
   const auto area_finding = [&](std::string_view kind, std::string_view file, int line,
                                 const std::string& text) {
-    report.Finding(kind, file, line, text, k);
+    report.Finding(kind, file, line, text, area_number);
   };
 
   std::string host_directory;
@@ -161,7 +161,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& 
   std::vector<DirEntry> entries;
   if (directory_found) {
     host.ListDirectory(host_directory, entries);
-    if (const int earlier = shared.Add(host, host_directory, k); earlier != 0) {
+    if (const int earlier = shared.Add(host, host_directory, area_number); earlier != 0) {
       area_finding("directory-shared", origin.file, origin.line,
                    label + ": directory " + std::string(directory) + " is also the directory of " +
                        AreaLabel(areas.Slot(earlier), earlier));

@@ -26,23 +26,23 @@ struct AreaCounts {
 // The area directories the check has seen, by the directory itself (not the path's spelling).
 class SharedDirectories {
  public:
-  // The earlier area whose directory host_directory is, or 0 when it is new (it is then
-  // area k's).
-  int Add(Host& host, const std::string& host_directory, int k);
+  // The earlier area whose directory host_directory is, or 0 when it is new (it is then the
+  // directory of the area numbered area_number).
+  int Add(Host& host, const std::string& host_directory, int area_number);
 
  private:
   std::vector<std::pair<FileIdentity, int>> seen_;
 };
 
-// "area <k>" and its title, as the findings name the area.
-std::string AreaLabel(const Area& area, int k);
+// "area <area_number>" and its title, as the findings name the area.
+std::string AreaLabel(const Area& area, int area_number);
 
-// Opens area k's list and indexes its directory as a run would, and reports the directory or
-// list that cannot be found, a directory an earlier area has too, the files whose names no list
-// line can mean (control characters, too long), a found name listed twice, the listed names the
-// directory lacks and the files it holds that no list line names (at most ten of each, then their
-// count, unless the report shows all); then the area's counts.
-AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int k, const AreaOrigin& origin,
+// Opens the list of the area numbered area_number and indexes its directory as a run would, and
+// reports the directory or list that cannot be found, a directory an earlier area has too, the
+// files whose names no list line can mean (control characters, too long), a found name listed
+// twice, the listed names the directory lacks and the files it holds that no list line names (at
+// most ten of each, then their count, unless the report shows all); then the area's counts.
+AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const AreaOrigin& origin,
                      SharedDirectories& shared, CheckReport& report);
 
 }  // namespace orbilex

@@ -37,15 +37,15 @@ class ConfigCheck final : public ReadingObserver {
   void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
   void AreaPastCapacity(int capacity) override;
   void PassedBy(std::string_view why) override { Report("passed-by", why); }
-  void AreaDefined(int k) override { area_lines_[k] = number_; }
+  void AreaDefined(int area_number) override { area_lines_[area_number] = number_; }
   void ImportingAreas(std::string_view ctl_path) override;
-  void AreaImported(int k, int line) override { area_lines_[k] = line; }
+  void AreaImported(int area_number, int line) override { area_lines_[area_number] = line; }
   // A note, no finding: leaving an area out is what the exclusions are for.
   void AreaLeftOut(const AreaRecord& record, LeftOutReason reason) override;
 
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
-  AreaOrigin OriginOf(int k) const;
+  AreaOrigin OriginOf(int area_number) const;
   // The configuration file as it was opened.
   std::string_view file() const { return file_; }
   // The area control file the areas were imported from; empty when none was.
