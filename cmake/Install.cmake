@@ -34,3 +34,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/examples/ORBILEX-EXAMPLE.CFG
               ${PROJECT_SOURCE_DIR}/packaging/deb/copyright ${packed}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/board DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The nightly run's systemd service and timer (templates, one instance per board directory);
+# nothing enables them.
+set(ORBILEX_SYSTEMD_UNIT_DIR lib/systemd/system CACHE STRING
+    "Where the systemd units go, under the prefix unless absolute")
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/systemd/orbilex@.service
+              ${PROJECT_SOURCE_DIR}/packaging/systemd/orbilex@.timer
+        DESTINATION ${ORBILEX_SYSTEMD_UNIT_DIR})

@@ -71,8 +71,8 @@ grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u >"$work/help.options"
 grep -oE -- '--[a-z][a-z-]*' "$work/man.plain" | sort -u >"$work/man.options"
 diff -u --label "--help" --label "$man_page" "$work/help.options" "$work/man.options" ||
   fail "--help and the manual page name different options"
-[ "$(cat "$work/help.options")" = "$(printf -- '--check\n--help\n--quiet\n--version')" ] ||
-  fail "--help names options other than --check, --help, --quiet and --version"
+[ "$(cat "$work/help.options")" = "$(printf -- '--all\n--check\n--help\n--json\n--quiet\n--version')" ] ||
+  fail "--help names options other than --all, --check, --help, --json, --quiet and --version"
 # Short options: every -x of the help's usage and option lines, each also in the manual page.
 grep -oE -- '(^|[ [|])-[a-zA-Z]\b' "$work/help.txt" | grep -oE -- '-[a-zA-Z]' | LC_ALL=C sort -u \
   >"$work/help.short"
@@ -114,7 +114,8 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$work/contents"
 for f in ./usr/bin/orbilex ./usr/share/man/man1/orbilex.1.gz ./usr/share/doc/orbilex/copyright \
   ./usr/share/doc/orbilex/changelog.gz ./usr/share/doc/orbilex/ORBILEX-EXAMPLE.CFG ./usr/share/doc/orbilex/board/ORBILEX.CFG \
-  ./usr/share/doc/orbilex/board/COLOR.CFG ./usr/share/doc/orbilex/board/FILES/UTIL/FILES.BBS; do
+  ./usr/share/doc/orbilex/board/COLOR.CFG ./usr/share/doc/orbilex/board/FILES/UTIL/FILES.BBS \
+  ./usr/lib/systemd/system/orbilex@.service ./usr/lib/systemd/system/orbilex@.timer; do
   grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
 done
 [ "$(dpkg-deb --field "$deb" Maintainer)" = "Orbilex developers <orbilex@example.org>" ] ||
@@ -133,6 +134,18 @@ $sudo dpkg -i "$deb"
 installed=yes
 [ "$(command -v orbilex)" = /usr/bin/orbilex ] || fail "orbilex is not /usr/bin/orbilex on PATH"
 [ "$(/usr/bin/orbilex --version)" = "$version" ] || fail "the installed orbilex is not $version"
+# The nightly service and timer: valid units, and nothing enables them.
+if command -v systemd-analyze >/dev/null; then
+  units=$work/units
+  mkdir -p "$units"
+  cp /usr/lib/systemd/system/orbilex@.service /usr/lib/systemd/system/orbilex@.timer "$units/"
+  SYSTEMD_UNIT_PATH=$units: systemd-analyze verify --man=no \
+    "$units/orbilex@srv-bbs.service" "$units/orbilex@srv-bbs.timer" ||
+    fail "systemd-analyze finds faults in the nightly units"
+  echo "systemd units: orbilex@.service and orbilex@.timer verified, not enabled"
+fi
+[ -z "$(find /etc/systemd/system -name 'orbilex@*' 2>/dev/null)" ] ||
+  fail "installing the package enabled the nightly timer"
 echo "installed: $(/usr/bin/orbilex --version)"
 if command -v man >/dev/null; then
   [ "$(man -w orbilex)" = /usr/share/man/man1/orbilex.1.gz ] || fail "man does not find orbilex(1)"
