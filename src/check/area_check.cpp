@@ -127,7 +127,7 @@ int SharedDirectories::Add(Host& host, const std::string& host_directory, int ar
   return 0;
 }
 
-AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const AreaOrigin& origin,
+AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
                      SharedDirectories& shared, CheckReport& report) {
   Host& host = dos.host();
   const Area& area = areas.Slot(area_number);

@@ -42,7 +42,7 @@ std::string AreaLabel(const Area& area, int area_number);
 // files whose names no list line can mean (control characters, too long), a found name listed
 // twice, the listed names the directory lacks and the files it holds that no list line names (at
 // most ten of each, then their count, unless the report shows all); then the area's counts.
-AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const AreaOrigin& origin,
+AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
                      SharedDirectories& shared, CheckReport& report);
 
 }  // namespace orbilex

@@ -255,7 +255,7 @@ void ConfigCheck::AreaLeftOut(const AreaRecord& record, LeftOutReason reason) {
   report_.Note("area-left-out", ctl_path_, record.line, text);
 }
 
-AreaOrigin ConfigCheck::OriginOf(int area_number) const {
+DefiningLine ConfigCheck::DefiningLineOf(int area_number) const {
   const auto it = area_lines_.find(area_number);
   return {imported_ ? ctl_path_ : file_, it == area_lines_.end() ? 0 : it->second};
 }

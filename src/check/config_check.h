@@ -16,8 +16,9 @@ namespace orbilex {
 // missing, extra, wrong or two letters swapped); empty otherwise.
 std::string_view NearestKeyword(std::string_view word);
 
-// Where an area was defined, for the findings about it.
-struct AreaOrigin {
+// The file and line that define an area (its AREAPATH line, or where the control file begins
+// it), for the findings about it.
+struct DefiningLine {
   std::string file;
   int line = 0;  // 0: no line
 };
@@ -45,7 +46,7 @@ class ConfigCheck final : public ReadingObserver {
 
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
-  AreaOrigin OriginOf(int area_number) const;
+  DefiningLine DefiningLineOf(int area_number) const;
   // The configuration file as it was opened.
   std::string_view file() const { return file_; }
   // The area control file the areas were imported from; empty when none was.

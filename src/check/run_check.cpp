@@ -49,7 +49,7 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
   total.areas = areas.AreaCount();
   SharedDirectories shared;
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    const AreaCounts counts = CheckArea(dos, areas, k, config.OriginOf(k), shared, report);
+    const AreaCounts counts = CheckArea(dos, areas, k, config.DefiningLineOf(k), shared, report);
     total.names += counts.names;
     total.found += counts.found;
     total.missing += counts.missing;
