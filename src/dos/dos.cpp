@@ -135,16 +135,21 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
     last_search_dir_ = std::string(directory);
     last_search_host_dir_.clear();
     last_search_status_ = ResolvePath(directory, last_search_host_dir_, true);
+    if (last_search_status_ == dos::kFileNotFound) last_search_status_ = dos::kPathNotFound;
+  }
+  const DirIndex* index = nullptr;
+  if (last_search_status_ == 0) {
+    HostError error = HostError::kNone;
+    index = IndexOf(last_search_host_dir_, error);
+    if (index == nullptr) {
+      // Not read again for every line: the directory's failure stands for the whole list.
+      const int code = DosCodeForOpen(error);
+      last_search_status_ = code == dos::kFileNotFound ? dos::kPathNotFound : code;
+    }
   }
   if (last_search_status_ != 0) {
     found.status = last_search_status_;
-    return found;
-  }
-  HostError error = HostError::kNone;
-  const DirIndex* index = IndexOf(last_search_host_dir_, error);
-  if (index == nullptr) {
-    last_search_status_ = dos::kPathNotFound;  // not read again for every line
-    found.status = last_search_status_;
+    found.directory_status = last_search_status_;
     return found;
   }
   const DirIndex::Entry* entry = index->FindFile(name);

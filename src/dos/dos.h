@@ -18,7 +18,10 @@ namespace orbilex {
 // A file found by a directory search.
 struct FoundFile {
   int status = dos::kFileNotFound;  // 0 when found
-  std::string name;                 // as the directory stores it
+  // The DOS code when the directory itself could not be found (3) or listed (5, ...); 0 when
+  // it was listed. A directory that does not exist is 3 however its resolution ended.
+  int directory_status = 0;
+  std::string name;  // as the directory stores it
   std::uint64_t size = 0;
   std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
@@ -81,8 +84,9 @@ class Dos {
   std::vector<std::string> arguments_;
   Console console_;
   std::unique_ptr<DirIndex> index_;
-  // The DOS directory of the last search, its host path, and the status of its resolution, kept
-  // also when it failed: a list of many lines in a missing directory resolves it once.
+  // The DOS directory of the last search, its host path, and the status of its resolution and
+  // listing, kept also when it failed: a list of many lines in a missing directory resolves it
+  // once.
   bool last_search_known_ = false;
   std::string last_search_dir_;
   std::string last_search_host_dir_;

@@ -32,6 +32,9 @@ struct ListedFile {
 struct AreaTotals {
   std::int64_t files = 0;
   std::uint64_t bytes = 0;
+  // The DOS code when a lookup found the area's directory missing or unreadable; 0 when every
+  // lookup could list it, or none was made. It travels with the totals from a helper's scan.
+  int directory_status = 0;
 };
 
 }  // namespace orbilex

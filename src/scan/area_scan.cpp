@@ -28,6 +28,7 @@ ScanLine AreaScan::ReadLine() {
   }
   NamedFile named = LookUpNameLine(dos_, area_.slot->AreaPath, line);
   found_ = std::move(named.found);
+  if (totals_.directory_status == 0) totals_.directory_status = found_.directory_status;
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) return result;
   totals_.bytes += found_.size;

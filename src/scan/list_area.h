@@ -60,6 +60,12 @@ AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
   console.WriteNumber(scan.totals().files);
   console.WriteText(" files found !");
   console.SetTextColor(kLightGrey);
+  // The files were looked up in a directory that is not there to list: said on a line of its
+  // own after the count, which stays as it was.
+  if (const int status = scan.totals().directory_status; status != 0) {
+    console.WriteLineEnd();
+    console.Warning(DosErrorText(status) + " -> " + std::string(scan.area().slot->AreaPath));
+  }
   return scan.totals();
 }
 

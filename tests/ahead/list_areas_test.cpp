@@ -164,6 +164,67 @@ TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
   }
 }
 
+// A host on which one directory cannot be listed.
+class UnlistableHost final : public ForwardingHost {
+ public:
+  UnlistableHost(FakeHost& fake, std::string path, HostError error)
+      : ForwardingHost(fake), path_(std::move(path)), error_(error) {}
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    return path == path_ ? error_ : ForwardingHost::ListDirectory(path, entries);
+  }
+
+ private:
+  std::string path_;
+  HostError error_;
+};
+
+// An area whose list names files but whose directory is missing or cannot be listed is said on a
+// line after its count, with the DOS message of the directory's failure; its count stays. A
+// list that names no file makes no lookup and says nothing. One thread or many, alike.
+TEST(ListAreasTest, ADirectoryThatCannotBeListedIsSaidAfterTheCount) {
+  struct Case {
+    HostError error;
+    const char* said;
+  };
+  const Case cases[] = {
+      {HostError::kAccess, "Warning : Access denied -> /locked"},
+      {HostError::kNotFound, "Warning : Path not found -> /locked"},
+      {HostError::kIo, "Warning : DOS error 31 -> /locked"},
+  };
+  for (const Case& c : cases) {
+    for (const char* threads : {"1", "4"}) {
+      FakeHost fake;
+      UnlistableHost host(fake, "/locked", c.error);
+      Dos dos(host, {});
+      AreaTable areas;
+      areas.Prepare();
+      fake.AddSizedFile("/locked/A.ZIP", 1);
+      fake.AddFile("/lists/locked.bbs", "A.ZIP  one\r\n");
+      fake.AddFile("/lists/none.bbs", "   no name here\r\n");
+      fake.AddSizedFile("/ok/B.ZIP", 2);
+      fake.AddFile("/ok/FILES.BBS", "B.ZIP  two\r\n");
+      for (const char* dir : {"/locked", "/ok", "/locked", "/gone/away"}) {
+        areas.AddPath(dir);
+        areas.AddName(dir);
+      }
+      areas.Slot(1).ListPath = "/lists/locked.bbs";
+      areas.Slot(3).ListPath = "/lists/none.bbs";
+      areas.Slot(4).ListPath = "/lists/locked.bbs";
+      fake.SetEnvironment("ORBILEX_THREADS", threads);
+      RecordingSink sink;
+      const int status = RunUntilExit([&] { ListAreas(dos, sink, Settings{}, areas); });
+      EXPECT_EQ(status, kReturned);
+      EXPECT_EQ(fake.console(), "\nSearching in /lists/locked.bbs  = 0 files found !\n" +
+                                    std::string(c.said) +
+                                    "\n\nSearching in /ok\\FILES.BBS  = 1 files found !"
+                                    "\nSearching in /lists/none.bbs  = 0 files found !"
+                                    "\nSearching in /lists/locked.bbs  = 0 files found !"
+                                    "\nWarning : Path not found -> /gone/away\n")
+          << threads << " threads";
+    }
+  }
+}
+
 // With room for hardly anything, helpers ahead give their directories back and wait: the run
 // still ends, with the same bytes, the directories read again.
 TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {

@@ -1,0 +1,1 @@
+truncate -s 1234 files/ok/A.ZIP
