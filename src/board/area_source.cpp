@@ -59,19 +59,19 @@ void AreaFiller::Keep() {
   }
 }
 
-void AreaFiller::LeftOut(const AreaRecord& record, LeftOutReason reason) {
+void AreaFiller::LeftOut(const ControlFileArea& record, LeftOutReason reason) {
   if (observer_ != nullptr) observer_->AreaLeftOut(record, reason);
 }
 
 void AreaFiller::Finish() { areas_.SetImportedAreaCount(slot_ - 1); }
 
-void ApplyTypeWord(AreaRecord& record, std::string_view word) {
+void ApplyTypeWord(ControlFileArea& record, std::string_view word) {
   const std::string w = UpperStr(word);
   if (w == "HIDDEN") record.hidden = true;
   if (w == "NONEW" || w == "CD") record.no_new = true;
 }
 
-LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
+LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record) {
   if (record.hidden) return LeftOutReason::kHidden;
   if (record.directory.empty()) return LeftOutReason::kNoDirectory;
   if (!record.tag.empty() &&
@@ -85,7 +85,7 @@ LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const AreaRecord& rec
 }
 
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
-                       const AreaRecord& record) {
+                       const ControlFileArea& record) {
   if (const LeftOutReason reason = WhyLeftOut(exclusions, record); reason != LeftOutReason::kKept) {
     filler.LeftOut(record, reason);
     return;

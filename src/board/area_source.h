@@ -19,7 +19,7 @@ struct AreaExclusions {
   std::string_view acs;     // CTLEXCLUDEACS: words
 };
 
-struct AreaRecord;
+struct ControlFileArea;
 
 // Why an import leaves an area out of the table.
 enum class LeftOutReason { kKept, kHidden, kNoDirectory, kTag, kDrive, kAcs };
@@ -32,7 +32,7 @@ class ImportObserver : public MissingArgumentHook {
   // Slot area_number holds the area whose block began on line (from 1) of the control file.
   virtual void AreaImported(int area_number, int line) = 0;
   // The area of record (what the import had read of it) stays out of the table.
-  virtual void AreaLeftOut(const AreaRecord& /*record*/, LeftOutReason /*reason*/) {}
+  virtual void AreaLeftOut(const ControlFileArea& /*record*/, LeftOutReason /*reason*/) {}
 };
 
 // The table as an import fills it: slot after slot from 1, whichever reader an area comes from,
@@ -48,7 +48,7 @@ class AreaFiller {
   // Counts the begun area as kept; the first one past the capacity shows the warning.
   void Keep();
   // The area of record is left out: the check is told why.
-  void LeftOut(const AreaRecord& record, LeftOutReason reason);
+  void LeftOut(const ControlFileArea& record, LeftOutReason reason);
   // Both counters to the slot after the last area kept.
   void Finish();
 
@@ -61,8 +61,9 @@ class AreaFiller {
   bool warned_ = false;
 };
 
-// An area of a 3.x control file or an areas file, gathered before the exclusions are decided.
-struct AreaRecord {
+// An area as the area control file (2.x, 3.x or areas.toml) describes it, gathered before the
+// exclusions decide whether the table keeps it.
+struct ControlFileArea {
   std::string tag;  // the full tag, divisions included
   std::string title;
   std::string directory;  // empty: no download directory
@@ -74,18 +75,18 @@ struct AreaRecord {
 };
 
 // A Type word (an entry of `types`): Hidden, and NoNew or CD, matter here; the rest do not.
-void ApplyTypeWord(AreaRecord& record, std::string_view word);
+void ApplyTypeWord(ControlFileArea& record, std::string_view word);
 
 // Why the area stays out of the table: hidden, without a directory, or its tag, drive or ACS
 // excluded; kKept when it does not.
-LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const AreaRecord& record);
-inline bool IsLeftOut(const AreaExclusions& exclusions, const AreaRecord& record) {
+LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record);
+inline bool IsLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record) {
   return WhyLeftOut(exclusions, record) != LeftOutReason::kKept;
 }
 
 // Stores record in the next slot unless it is left out.
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
-                       const AreaRecord& record);
+                       const ControlFileArea& record);
 
 // One format of the board's list of file areas, read from its open file into the filler in file
 // order. The scan and the listing see only the table, never which source filled it.

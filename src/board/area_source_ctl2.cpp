@@ -41,7 +41,7 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
   Area* area = filler.Begin(file.LinesRead());
   if (area != nullptr) area->AreaTag = tag;
   // What the check is told of an area left out.
-  AreaRecord record;
+  ControlFileArea record;
   record.tag = tag.str();
   record.line = file.LinesRead();
   LeftOutReason reason = LeftOutReason::kKept;

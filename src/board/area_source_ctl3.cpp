@@ -50,7 +50,7 @@ bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) 
   // outside one.
   const std::optional<std::string> name = Required(first, file);
   if (!name) return true;
-  AreaRecord record;
+  ControlFileArea record;
   record.line = file.LinesRead();
   for (const std::string& division : divisions_) {
     if (!division.empty()) record.tag += division + ".";

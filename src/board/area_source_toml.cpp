@@ -182,7 +182,7 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
     const std::string tag =
         !division.empty() && division_keys.count(division) ? division + "." + name : name;
 
-    AreaRecord record;
+    ControlFileArea record;
     record.line = static_cast<int>(area.source().begin.line);
     record.tag = Cp437Text(tag);
     record.title = Trim(Cp437Text(toml.String(area, "description")));

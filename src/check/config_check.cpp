@@ -229,7 +229,7 @@ void ConfigCheck::Finish(const AreaTable& areas) {
   }
 }
 
-void ConfigCheck::AreaLeftOut(const AreaRecord& record, LeftOutReason reason) {
+void ConfigCheck::AreaLeftOut(const ControlFileArea& record, LeftOutReason reason) {
   std::string text = record.tag.empty() ? "an area" : "area " + Quoted(record.tag);
   if (!record.title.empty()) text += " (" + record.title + ")";
   text += " is left out: ";

@@ -42,7 +42,7 @@ class ConfigCheck final : public ReadingObserver {
   void ImportingAreas(std::string_view ctl_path) override;
   void AreaImported(int area_number, int line) override { area_lines_[area_number] = line; }
   // A note, no finding: leaving an area out is what the exclusions are for.
-  void AreaLeftOut(const AreaRecord& record, LeftOutReason reason) override;
+  void AreaLeftOut(const ControlFileArea& record, LeftOutReason reason) override;
 
   // After the reading, with the table it filled.
   void Finish(const AreaTable& areas);
