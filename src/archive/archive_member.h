@@ -7,8 +7,10 @@
 
 namespace orbilex {
 
-// Whether this build reads archives at all.
+// Whether this build reads archives at all; where it does not, what asks for their
+// descriptions says so once.
 bool ArchivesReadable();
+inline constexpr const char* kNoArchivesWarning = "this build reads no archives";
 
 // The bytes of the member FILE_ID.DIZ (in any letter case, at the archive's top level), else
 // of DESC.SDI, of the zip, 7-Zip, RAR, RAR 5, LHA, cabinet, tar or ISO 9660 archive at

@@ -235,6 +235,9 @@ constexpr KeywordAction kKeywords[] = {
      Store<&Settings::HtmlFName>},
     {{"JSONFNAME", ArgumentKind::kText, kWidthOf<&Settings::JsonFName>},
      Store<&Settings::JsonFName>},
+    {{"LISTUNLISTED", ArgumentKind::kSwitch, 0}, Switch<&Settings::ListUnlisted>},
+    {{"UNLISTEDTEXT", ArgumentKind::kText, kWidthOf<&Settings::UnlistedText>},
+     Store<&Settings::UnlistedText>},
     {{"MAXAREAS", ArgumentKind::kAreaCount, 0}, SetMaxAreas},
     {{"SHOWFILEDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowFileDate>},
     {{"DATEFORMAT", ArgumentKind::kChoice, 0, false, kDateFormats}, SetDateFormat},
@@ -289,6 +292,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   }
 
   const Text name = ConfigurationFileName(dos);
+  settings.ConfigFName = name;
   InputFile file(dos);
   if (const int status = file.OpenForReading(name); status != 0) {
     if (ReportDosError(console, status, name)) dos.EndRun(status);

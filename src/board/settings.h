@@ -59,6 +59,12 @@ struct Settings {
   orbilex::DateFormat DateFormat = DateFormat::kMdy;
   // The run's time in UTC at the end of the footer line.
   bool ShowRunDate = false;
+  // Files of an area's directory that no list line names, listed after the area's listed ones
+  // with the description their archive carries (FILE_ID.DIZ), else UnlistedText.
+  bool ListUnlisted = false;
+  Bounded<78> UnlistedText{"(no description)"};
+  // The configuration file the run reads, as the command line names it: no keyword sets it.
+  Bounded<255> ConfigFName;
 };
 
 // A file the run writes: its keyword and its path as configured.

@@ -9,8 +9,10 @@
 
 #include "dos/dir_index.h"
 #include "dos/dos.h"
+#include "scan/directory_files.h"
 #include "scan/list_line.h"
 #include "scan/name_lookup.h"
+#include "scan/unlisted_files.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -33,81 +35,12 @@ std::string OpenFailure(int code) {
   }
 }
 
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
+// The list lines --suggest gives for the unlisted files: a name holding a blank gets none.
+std::int64_t SuggestedCount(const std::vector<FoundFile>& unlisted) {
+  return std::count_if(unlisted.begin(), unlisted.end(), [](const FoundFile& file) {
+    return file.name.find(' ') == std::string::npos;
+  });
 }
-
-bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std::string::npos; }
-
-// A directory entry that a DOS search can find: a plain file whose name does not begin with ".".
-bool IsSearchable(const DirEntry& entry) {
-  return entry.kind == EntryKind::kRegular && !entry.name.empty() && entry.name[0] != '.';
-}
-
-// A name that no list line can mean: one with a control byte, or longer than a text can be.
-bool IsUnlistableName(std::string_view name) {
-  return HasControlByte(name) || name.size() > kMaxText;
-}
-
-// The files of an area's directory that a DOS search can find, and which of them a list line
-// names.
-class DirectoryFiles {
- public:
-  // The entry skipped_name spells is left out: the exact spelling, else the first that equals it
-  // without regard to letter case (a host whose names ignore case may give either).
-  DirectoryFiles(std::vector<DirEntry> entries, std::string_view skipped_name) {
-    std::erase_if(entries,
-                  [](const DirEntry& e) { return !IsSearchable(e) || IsUnlistableName(e.name); });
-    if (!skipped_name.empty()) {
-      auto skipped = std::find_if(entries.begin(), entries.end(),
-                                  [&](const DirEntry& e) { return e.name == skipped_name; });
-      if (skipped == entries.end()) {
-        skipped = std::find_if(entries.begin(), entries.end(), [&](const DirEntry& e) {
-          return Folded(e.name) == Folded(skipped_name);
-        });
-      }
-      if (skipped != entries.end()) entries.erase(skipped);
-    }
-    for (DirEntry& entry : entries) {
-      by_folded_name_[Folded(entry.name)].push_back(names_.size());
-      names_.push_back(std::move(entry.name));
-    }
-    named_.assign(names_.size(), false);
-  }
-
-  // Every file that pattern matches is named.
-  void Name(std::string_view pattern) {
-    if (!HasWildcard(pattern)) {
-      const auto it = by_folded_name_.find(Folded(pattern));
-      if (it != by_folded_name_.end()) {
-        for (const std::size_t i : it->second) named_[i] = true;
-      }
-      return;
-    }
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (!named_[i] && MatchesPattern(pattern, names_[i])) named_[i] = true;
-    }
-  }
-
-  // The files no list line named, in byte order.
-  std::vector<std::string> Unnamed() const {
-    std::vector<std::string> unnamed;
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (!named_[i]) unnamed.push_back(names_[i]);
-    }
-    std::sort(unnamed.begin(), unnamed.end());
-    return unnamed;
-  }
-
- private:
-  std::vector<std::string> names_;
-  std::vector<bool> named_;
-  std::unordered_map<std::string, std::vector<std::size_t>> by_folded_name_;
-};
 
 }  // namespace
 
@@ -128,7 +61,7 @@ int SharedDirectories::Add(Host& host, const std::string& host_directory, int ar
 }
 
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
-                     SharedDirectories& shared, CheckReport& report) {
+                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report) {
   Host& host = dos.host();
   const Area& area = areas.Slot(area_number);
   const std::string label = AreaLabel(area, area_number);
@@ -191,20 +124,12 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
   }
 
   // The area's own list, when it lies in the directory, is no unlisted file.
-  std::string list_host_path;
-  std::string list_name_in_directory;
-  if (dos.ResolvePath(list_path, list_host_path) == 0) {
-    const std::size_t slash = list_host_path.rfind('/');
-    const std::string list_directory =
-        slash == std::string::npos ? std::string(".") : list_host_path.substr(0, slash);
-    if (Folded(list_directory) == Folded(host_directory)) {
-      list_name_in_directory = list_host_path.substr(slash + 1);
-    }
-  }
+  const std::string list_name_in_directory = ListNameInDirectory(dos, list_path, host_directory);
   DirectoryFiles files(std::move(entries), list_name_in_directory);
   // The first line that named each found file, by its name without regard to letter case.
   std::unordered_map<std::string, int> first_lines;
 
+  std::vector<std::string> named_patterns;
   ListLineReader reader;
   for (int number = 1; !list.AtEndOfFile(); ++number) {
     const ListLine line = reader.Read(list.ReadLineView());
@@ -214,8 +139,9 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
     if (named.found.status == 0) {
       ++counts.found;
       files.Name(named.name);
+      named_patterns.emplace_back(named.name);
       if (HasWildcard(line.FirstWord())) continue;
-      const auto [first, fresh] = first_lines.try_emplace(Folded(named.name), number);
+      const auto [first, fresh] = first_lines.try_emplace(FoldedName(named.name), number);
       if (!fresh) {
         area_finding("name-twice", list_path, number,
                      std::string(line.FirstWord()) + " is named twice in the list (first on line " +
@@ -251,6 +177,14 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
   report.Info(label + ": " + Count(counts.names) + (counts.names == 1 ? " name" : " names") +
               " listed, " + Count(counts.found) + " found, " + Count(counts.missing) +
               " missing, " + Count(counts.unlisted) + " unlisted");
+  if (directory_found && counts.unlisted > 0) {
+    const std::int64_t suggested =
+        SuggestedCount(FindUnlistedFiles(dos, directory, list_path, named_patterns, run_files));
+    if (suggested > 0) {
+      report.Info(Count(suggested) + " unlisted files: orbilex --suggest=" +
+                  DecimalText(area_number) + " gives their list lines");
+    }
+  }
   return counts;
 }
 

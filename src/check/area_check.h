@@ -14,6 +14,7 @@
 namespace orbilex {
 
 class Dos;
+class RunFiles;
 
 // What one area's check counted.
 struct AreaCounts {
@@ -41,8 +42,10 @@ std::string AreaLabel(const Area& area, int area_number);
 // reports the directory or list that cannot be found, a directory an earlier area has too, the
 // files whose names no list line can mean (control characters, too long), a found name listed
 // twice, the listed names the directory lacks and the files it holds that no list line names (at
-// most ten of each, then their count, unless the report shows all); then the area's counts.
+// most ten of each, then their count, unless the report shows all); then the area's counts, and
+// how many list lines --suggest gives for it (the unlisted files but run_files and names with a
+// blank).
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
-                     SharedDirectories& shared, CheckReport& report);
+                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report);
 
 }  // namespace orbilex

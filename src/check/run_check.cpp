@@ -13,6 +13,7 @@
 #include "check/layout_check.h"
 #include "check/output_check.h"
 #include "dos/dos.h"
+#include "scan/unlisted_files.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -48,8 +49,10 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
   CheckTotals total;
   total.areas = areas.AreaCount();
   SharedDirectories shared;
+  const RunFiles run_files(settings, areas);
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    const AreaCounts counts = CheckArea(dos, areas, k, config.DefiningLineOf(k), shared, report);
+    const AreaCounts counts =
+        CheckArea(dos, areas, k, config.DefiningLineOf(k), shared, run_files, report);
     total.names += counts.names;
     total.found += counts.found;
     total.missing += counts.missing;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "check/run_check.h"
+#include "check/suggest.h"
 #include "dos/dos.h"
 #include "driver/run_driver.h"
 #include "driver/usage.h"
@@ -14,6 +15,7 @@ namespace orbilex {
 namespace {
 
 constexpr int kUnknownOptionStatus = 1;
+constexpr std::string_view kSuggestOption = "--suggest=";
 
 // Help and version go straight to standard output; one that cannot take them fails the run.
 [[noreturn]] void Print(Host& host, std::string_view text) {
@@ -41,6 +43,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       command.all = true;
     } else if (word == "--json") {
       command.json = true;
+    } else if (word.starts_with(kSuggestOption)) {
+      command.action = CommandLine::Action::kSuggest;
+      command.suggest_area = word.substr(kSuggestOption.size());
     } else if (word == "-h" || word == "--help") {
       command.action = CommandLine::Action::kHelp;
       break;
@@ -84,6 +89,7 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   }
   if (command.action == CommandLine::Action::kCheck)
     RunCheck(dos, {.quiet = command.quiet, .all = command.all, .json = command.json});
+  if (command.action == CommandLine::Action::kSuggest) RunSuggest(dos, command.suggest_area);
   RunOrbilex(dos);
 }
 

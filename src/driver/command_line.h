@@ -13,13 +13,14 @@ class Host;
 // stands, up to a word "--"; the first other word is CONFIG, and further ones are not looked at.
 // Help, version and an unknown option end the reading: the first of them decides.
 struct CommandLine {
-  enum class Action { kRun, kHelp, kVersion, kCheck, kUnknownOption };
+  enum class Action { kRun, kHelp, kVersion, kCheck, kSuggest, kUnknownOption };
   Action action = Action::kRun;
   bool quiet = false;                 // -q, --quiet: only error and warning lines on the console
   bool all = false;                   // --all (with --check): every missing and unlisted file
   bool json = false;                  // --json (with --check): the findings as a JSON document
   std::optional<std::string> config;  // none: ORBILEX.CFG in the current directory
   std::string unknown_word;           // kUnknownOption: the word as given
+  std::string suggest_area;           // kSuggest: N of --suggest=N as given
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words);

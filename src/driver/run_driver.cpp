@@ -6,6 +6,7 @@
 
 #include "ahead/list_areas.h"
 #include "ahead/thread_count.h"
+#include "archive/archive_member.h"
 #include "board/area_table.h"
 #include "board/configuration.h"
 #include "board/settings.h"
@@ -143,6 +144,7 @@ void RunOrbilex(Dos& dos) {
   ReadConfiguration(dos, settings, areas);
 
   Console& console = dos.console();
+  if (settings.ListUnlisted && !ArchivesReadable()) console.Warning(kNoArchivesWarning);
   console.WriteLineEnd();
   console.Info(settings.Colors ? "OK! A full color allfiles !!!"
                                : "OK! No colors in the ALLFILES...");

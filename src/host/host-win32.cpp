@@ -463,7 +463,8 @@ class Win32Host final : public Host {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 16);
     for (const char c : bytes) {
-      if (c == '\n') text.push_back('\r');
+      // A line that already ends in CR LF (the list lines of --suggest) keeps its one CR.
+      if (c == '\n' && (text.empty() || text.back() != '\r')) text.push_back('\r');
       text.push_back(c);
     }
     return WriteAll(stdout_, text.data(), text.size(), true);

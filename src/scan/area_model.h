@@ -26,6 +26,7 @@ struct ListedFile {
   std::int64_t modified = 0;     // seconds since 1970-01-01 UTC
   std::string_view description;  // as the listing shows it: marks taken off, trimmed, CAPS
   bool free_download = false;    // the description began with a free-download mark
+  bool unlisted = false;         // no list line names it: listed after the listed files
 };
 
 // What one area listed.

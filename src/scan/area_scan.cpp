@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "archive/file_description.h"
 #include "scan/name_lookup.h"
+#include "scan/unlisted_files.h"
 
 namespace orbilex {
 
 AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int area_number)
-    : dos_(dos), settings_(settings), list_(dos) {
+    : dos_(dos), settings_(settings), areas_(areas), list_(dos) {
   area_.number = area_number;
   area_.slot = &areas.Slot(area_number);
   area_.list_path = EffectiveListPath(areas, area_number);
@@ -17,7 +19,51 @@ AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, i
 
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
 
+bool AreaScan::AtEnd() {
+  if (!unlisted_started_ && !list_.AtEndOfFile()) return false;
+  if (!settings_.ListUnlisted) return true;
+  if (!unlisted_started_) StartUnlisted();
+  return next_unlisted_ == unlisted_.size() && next_description_line_ == description_.size();
+}
+
+void AreaScan::StartUnlisted() {
+  unlisted_started_ = true;
+  const std::string_view directory = area_.slot->AreaPath;
+  unlisted_ =
+      FindUnlistedFiles(dos_, directory, area_.list_path, named_, RunFiles(settings_, areas_));
+  named_ = {};
+  if (dos_.ResolvePath(directory, host_directory_, true) != 0) unlisted_.clear();
+  if (!host_directory_.empty() && host_directory_.back() != '/') host_directory_ += '/';
+}
+
+ScanLine AreaScan::ReadUnlistedLine() {
+  ScanLine result;
+  if (next_description_line_ < description_.size()) {
+    result.kind = ScanLine::Kind::kContinuation;
+    result.continuation =
+        PrepareDescription(settings_, description_[next_description_line_++], prepared_);
+    return result;
+  }
+  if (next_unlisted_ == unlisted_.size()) return result;
+  found_ = std::move(unlisted_[next_unlisted_++]);
+  description_ = ReadFileDescription(dos_.host(), host_directory_ + found_.name);
+  next_description_line_ = description_.empty() ? 0 : 1;
+  const std::string_view description =
+      description_.empty() ? std::string_view(settings_.UnlistedText) : description_.front();
+  totals_.bytes += found_.size;
+  ++totals_.files;
+  result.kind = ScanLine::Kind::kEntry;
+  result.file.name = found_.name;
+  result.file.size = found_.size;
+  result.file.modified = found_.modified;
+  result.file.description = PrepareDescription(settings_, description, prepared_);
+  result.file.free_download = HasFreeDownloadMark(description);
+  result.file.unlisted = true;
+  return result;
+}
+
 ScanLine AreaScan::ReadLine() {
+  if (unlisted_started_) return ReadUnlistedLine();
   ScanLine result;
   const ListLine line = lines_.Read(list_.ReadLineView());
   if (line.IsContinuation()) {
@@ -31,6 +77,7 @@ ScanLine AreaScan::ReadLine() {
   if (totals_.directory_status == 0) totals_.directory_status = found_.directory_status;
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) return result;
+  if (settings_.ListUnlisted) named_.emplace_back(named.name);
   totals_.bytes += found_.size;
   ++totals_.files;
   const std::string_view description = named.description;

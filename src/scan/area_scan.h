@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/area_table.h"
 #include "board/settings.h"
@@ -25,8 +28,10 @@ struct ScanLine {
 };
 
 // The reading of one area: its list line by line, each named file looked up in the area's
-// directory. It writes nothing, to the console or any output: the caller shows the progress
-// and hands what it gives to the outputs. Read and end-test failures are the fatal stop.
+// directory; with LISTUNLISTED, after the list's end, the directory's files that no list line
+// named, each with the description its archive carries, as entries of their own. It writes
+// nothing, to the console or any output: the caller shows the progress and hands what it gives
+// to the outputs. Read and end-test failures are the fatal stop.
 class AreaScan {
  public:
   AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, int area_number);
@@ -40,16 +45,21 @@ class AreaScan {
   int Open();
   // Marks the area as skipped because its list could not be opened with code.
   void Skip(int code) { area_.open_error = code; }
-  // True once the list has ended.
-  bool AtEnd() { return list_.AtEndOfFile(); }
+  // True once the list, and with LISTUNLISTED the area's unlisted files, have ended.
+  bool AtEnd();
   // The next line; its texts hold until the next call.
   ScanLine ReadLine();
   // 0, or the DOS code of the failure.
   int Close() { return list_.CloseFile(); }
 
  private:
+  // The files no list line named, read once the list has ended.
+  void StartUnlisted();
+  ScanLine ReadUnlistedLine();
+
   Dos& dos_;
   const Settings& settings_;
+  const AreaTable& areas_;
   AreaModel area_;
   InputFile list_;
   ListLineReader lines_;
@@ -57,6 +67,14 @@ class AreaScan {
   bool last_lookup_found_ = false;  // continuation lines before the first name line belong nowhere
   FoundFile found_;
   PreparedBuffer prepared_;
+  // LISTUNLISTED: the names and patterns that found a file, then the files none of them named.
+  std::vector<std::string> named_;
+  bool unlisted_started_ = false;
+  std::string host_directory_;
+  std::vector<FoundFile> unlisted_;
+  std::size_t next_unlisted_ = 0;
+  std::vector<std::string> description_;  // of the unlisted file given last
+  std::size_t next_description_line_ = 0;
 };
 
 }  // namespace orbilex

@@ -131,11 +131,13 @@ TEST(AreaCheckTest, UnlistableNamesAreToldEscaped) {
                 std::string(255, 'K') +
                 " is in the directory, but no list line names it\n"
                 "area 1 (Names): 1 name listed, 1 found, 0 missing, 1 unlisted\n"
+                "1 unlisted files: orbilex --suggest=1 gives their list lines\n"
                 "/C.CFG:3: area 2: directory /A is also the directory of area 1 (Names)\n"
                 "/A: " +
                 std::string(255, 'K') +
                 " is in the directory, but no list line names it\n"
                 "area 2: 1 name listed, 1 found, 0 missing, 1 unlisted\n"
+                "1 unlisted files: orbilex --suggest=2 gives their list lines\n"
                 "2 areas checked: 2 names listed, 2 found, 0 missing, 2 unlisted; 7 findings\n");
 }
 

@@ -31,6 +31,8 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
       {{"my.cfg", "-q"}, Action::kRun, true, "my.cfg", ""},
       {{"my.cfg", "more", "--quiet", "--check"}, Action::kCheck, true, "my.cfg", ""},
       {{"my.cfg", "-V"}, Action::kVersion, false, "my.cfg", ""},
+      {{"--suggest=3", "my.cfg"}, Action::kSuggest, false, "my.cfg", ""},
+      {{"--suggest"}, Action::kUnknownOption, false, {}, "--suggest"},
       {{"--", "-q"}, Action::kRun, false, "-q", ""},  // "--": the words after are no options
       {{"-q", "--", "--check", "-x"}, Action::kRun, true, "--check", ""},
       {{"my.cfg", "--", "-x"}, Action::kRun, false, "my.cfg", ""},
@@ -58,6 +60,8 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
     EXPECT_EQ(command.config, c.config) << shown;
     EXPECT_EQ(command.unknown_word, c.unknown) << shown;
   }
+  EXPECT_EQ(ParseCommandLine({"--suggest=12"}).suggest_area, "12");
+  EXPECT_EQ(ParseCommandLine({"--suggest="}).suggest_area, "");
 }
 
 // --all and --json shape the check's report: a run has no use for them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/archive_member.h"
 #include "outputs/cp437/allfiles_listing.h"
 #include "support/fake_run.h"
 #include "support/recording_sink.h"
@@ -83,6 +84,54 @@ TEST_F(AreaListingTest, EachFoundFileOnceWithItsPreparedDescriptionAndMark) {
       "area 2 Area B /b\\FILES.BBS error 3",
       "end 2 0 0",
   };
+  EXPECT_EQ(Scan(settings), expected);
+}
+
+// A stored zip whose FILE_ID.DIZ holds "Hi there" and "second".
+const std::string kZipWithDescription(
+    "\x50\x4b\x03\x04\x14\x00\x00\x00\x00\x00\x00\x60\xa4\x20\xeb\xc6\xfe\xc9\x12\x00\x00\x00"
+    "\x12\x00\x00\x00\x0b\x00\x00\x00\x46\x49\x4c\x45\x5f\x49\x44\x2e\x44\x49\x5a\x48\x69\x20"
+    "\x74\x68\x65\x72\x65\x0d\x0a\x73\x65\x63\x6f\x6e\x64\x0d\x0a\x50\x4b\x01\x02\x14\x03\x14"
+    "\x00\x00\x00\x00\x00\x00\x60\xa4\x20\xeb\xc6\xfe\xc9\x12\x00\x00\x00\x12\x00\x00\x00\x0b"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x46\x49\x4c\x45\x5f"
+    "\x49\x44\x2e\x44\x49\x5a\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x39\x00\x00\x00"
+    "\x3b\x00\x00\x00\x00\x00",
+    138);
+
+TEST_F(AreaListingTest, ListUnlistedAddsTheFilesNoListLineNamesAfterTheListedOnes) {
+  fake.host.AddFile("/a/FILES.BBS", "one.zip  first\r\nB*.TXT  texts\r\n");
+  fake.host.AddSizedFile("/a/ONE.ZIP", 10);
+  fake.host.AddSizedFile("/a/B1.TXT", 1);
+  fake.host.AddSizedFile("/a/b2.txt", 2);  // named by the pattern, though not listed
+  fake.host.AddFile("/a/NEW.ZIP", kZipWithDescription);
+  fake.host.AddSizedFile("/a/PLAIN.BIN", 5);     // no archive: the text of UNLISTEDTEXT
+  fake.host.AddSizedFile("/a/MY FILE.ZIP", 3);   // only a list line cannot name it
+  fake.host.AddSizedFile("/a/.hidden", 1);       // no DOS search finds it
+  fake.host.AddSizedFile("/a/BELL\a.TXT", 1);    // a control character: left out
+  fake.host.AddSizedFile("/a/ALLFILES.BBS", 7);  // the run's own listing, from an earlier run
+  fake.host.AddSizedFile("/a/ORBILEX.CFG", 7);   // the run's configuration
+  fake.host.AddDirectory("/a/SUB");
+  AddArea("/a", "A");
+  AddArea("/b", "B");  // no list: skipped, and nothing of its directory is listed
+  Settings settings;
+  settings.ListUnlisted = true;
+  settings.Caps = true;
+  settings.AllFName = "/a/ALLFILES.BBS";
+  settings.ConfigFName = "/a/ORBILEX.CFG";
+  settings.UnlistedText = "not described";
+  const bool archives = ArchivesReadable();
+  std::vector<std::string> expected = {
+      "area 1 A /a\\FILES.BBS error 0",
+      "entry ONE.ZIP 10 [FIRST]",
+      "entry B1.TXT 1 [TEXTS]",
+      "entry MY FILE.ZIP 3 [NOT DESCRIBED]",
+      archives ? "entry NEW.ZIP 138 [HI THERE]" : "entry NEW.ZIP 138 [NOT DESCRIBED]",
+  };
+  if (archives) expected.push_back("more [SECOND]");
+  for (const char* event : {"entry PLAIN.BIN 5 [NOT DESCRIBED]", "end 1 5 157",
+                            "area 2 B /b\\FILES.BBS error 3", "end 2 0 0"}) {
+    expected.push_back(event);
+  }
   EXPECT_EQ(Scan(settings), expected);
 }
 
