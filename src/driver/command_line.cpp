@@ -83,8 +83,7 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
     dos.console().SetLineFilter(Console::IsProblem);
   }
   if (command.action == CommandLine::Action::kUnknownOption) {
-    dos.console().WriteText(Join({"Unknown option : ", command.unknown_word}));
-    dos.console().WriteLineEnd();
+    dos.console().WriteLine(LineKind::kError, Join({"Unknown option : ", command.unknown_word}));
     dos.EndRun(kUnknownOptionStatus);
   }
   if (command.action == CommandLine::Action::kCheck)

@@ -158,5 +158,13 @@ TEST(StartOrbilexTest, QuietKeepsTheExitStatusAndTheStopLine) {
   EXPECT_EQ(started.console, "Parameter missing, command :AREAPATH\n");
 }
 
+// The run stops at the word it does not know: a quiet one says why too.
+TEST(StartOrbilexTest, QuietShowsAnUnknownOption) {
+  FakeHost host;
+  const Started started = Start(host, {"-q", "-x"});
+  EXPECT_EQ(started.status, 1);
+  EXPECT_EQ(started.console, "Unknown option : -x\n");
+}
+
 }  // namespace
 }  // namespace orbilex
