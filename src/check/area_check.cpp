@@ -102,7 +102,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
       // Told once for each directory, however many areas it serves, in byte order.
       std::vector<std::string> unlistable;
       for (const DirEntry& entry : entries) {
-        if (IsSearchable(entry) && IsUnlistableName(entry.name)) unlistable.push_back(entry.name);
+        if (IsSearchable(entry) && !IsListableName(entry.name)) unlistable.push_back(entry.name);
       }
       std::sort(unlistable.begin(), unlistable.end());
       for (const std::string& name : unlistable) {

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "text/bounded.h"
+#include "text/text_helpers.h"
+
 namespace orbilex {
 namespace {
 
@@ -78,6 +81,10 @@ bool IsSearchable(const DirIndex::Entry& e) {
 
 }  // namespace
 
+bool IsListableName(std::string_view name) {
+  return !HasControlByte(name) && name.size() <= kMaxText;
+}
+
 bool MatchesPattern(std::string_view pattern, std::string_view name) {
   if (GlobMatch(pattern, name)) return true;
   if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*") {
@@ -88,7 +95,9 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 
 DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
     : directory_(std::move(directory)), entries_(std::move(entries)) {
-  std::erase_if(entries_, [](const Entry& e) { return e.name == "." || e.name == ".."; });
+  std::erase_if(entries_, [](const Entry& e) {
+    return e.name == "." || e.name == ".." || !IsListableName(e.name);
+  });
   next_.assign(entries_.size(), kNone);
   std::size_t capacity = 8;
   while (capacity < 2 * entries_.size()) capacity *= 2;

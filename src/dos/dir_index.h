@@ -13,6 +13,11 @@ namespace orbilex {
 // case is ignored, and a pattern ending in ".*" also matches what its part before ".*" matches.
 bool MatchesPattern(std::string_view pattern, std::string_view name);
 
+// Whether a directory entry's name can be what a list line means: no control byte (0x00 to 0x1F,
+// 0x7F) and no more than 255 bytes. The index leaves the other names out, so that no run writes
+// them; the check reports them.
+bool IsListableName(std::string_view name);
+
 // One directory read once: answers file searches and letter-case lookups of path components
 // without touching the directory again. A name without wildcards is found in constant time
 // through a hash table of the names' case foldings; the entries that fold alike form a group,
@@ -22,6 +27,7 @@ class DirIndex {
   using Entry = DirEntry;
 
   DirIndex() = default;
+  // The entries without "." and "..", and without the names that are not listable.
   DirIndex(std::string directory, std::vector<DirEntry> entries);
   DirIndex(const DirIndex&) = delete;
   DirIndex& operator=(const DirIndex&) = delete;

@@ -13,10 +13,6 @@ bool IsSearchable(const DirEntry& entry) {
   return entry.kind == EntryKind::kRegular && !entry.name.empty() && entry.name[0] != '.';
 }
 
-bool IsUnlistableName(std::string_view name) {
-  return HasControlByte(name) || name.size() > kMaxText;
-}
-
 bool HasWildcard(std::string_view name) { return name.find_first_of("?*") != std::string::npos; }
 
 std::string FoldedName(std::string_view name) {
@@ -29,7 +25,7 @@ std::string FoldedName(std::string_view name) {
 
 DirectoryFiles::DirectoryFiles(std::vector<DirEntry> entries, std::string_view skipped_name) {
   std::erase_if(entries,
-                [](const DirEntry& e) { return !IsSearchable(e) || IsUnlistableName(e.name); });
+                [](const DirEntry& e) { return !IsSearchable(e) || !IsListableName(e.name); });
   if (!skipped_name.empty()) {
     auto skipped = std::find_if(entries.begin(), entries.end(),
                                 [&](const DirEntry& e) { return e.name == skipped_name; });

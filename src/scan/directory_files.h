@@ -13,8 +13,6 @@ class Dos;
 
 // A directory entry that a DOS search can find: a plain file whose name does not begin with ".".
 bool IsSearchable(const DirEntry& entry);
-// A name that no list line can mean: one with a control byte, or longer than a text can be.
-bool IsUnlistableName(std::string_view name);
 bool HasWildcard(std::string_view name);
 // The name with A to Z in lower case, as names are compared without regard to letter case.
 std::string FoldedName(std::string_view name);

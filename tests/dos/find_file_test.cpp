@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dos/dir_index.h"
 #include "dos/dos.h"
 #include "support/fake_run.h"
@@ -111,6 +114,49 @@ TEST_F(FindFileTest, TheDirectoryIsReadOncePerArea) {
 TEST_F(FindFileTest, AFailedDirectoryReadFindsNothing) {
   fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
   EXPECT_NE(Find("a.zip").status, 0);
+}
+
+// The directory's own failure comes with every search in it, as the DOS code a report names: a
+// directory that is not there is "Path not found", one that cannot be listed its error's code.
+TEST_F(FindFileTest, ADirectoryThatCannotBeSearchedIsToldApartFromAMissingFile) {
+  EXPECT_EQ(Find("missing").directory_status, 0);
+  EXPECT_EQ(Find("a.zip").directory_status, 0);
+  EXPECT_EQ(fake.dos.FindFile("/nowhere", "a.zip").directory_status, dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.FindFile("/nowhere/deeper", "a.zip").directory_status, dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.FindFile("/area/a.zip", "a.zip").directory_status, dos::kPathNotFound);
+  fake.host.AddSizedFile("/locked/a.zip", 1);
+  fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
+  for (int i = 0; i < 3; ++i) {
+    const FoundFile found = fake.dos.FindFile("/locked", "a.zip");
+    EXPECT_NE(found.status, 0);
+    EXPECT_EQ(found.directory_status, dos::kAccessDenied);
+  }
+}
+
+// Names that no list line can mean (a control byte, more than 255 bytes) are not in the index:
+// no search finds them, by wildcard or by spelling, and the names beside them stay found.
+TEST(DirIndexTest, NamesWithControlBytesOrOverlongAreLeftOut) {
+  const std::string overlong = std::string(252, 'L') + ".ZIP";
+  const std::string longest = std::string(251, 'M') + ".ZIP";
+  std::vector<DirEntry> entries;
+  for (const std::string& name :
+       {std::string("A\r\nB.ZIP"), std::string("\x1b[2J.ZIP"), std::string("Z\x1a.ZIP"),
+        std::string("DEL\x7f.ZIP"), std::string("T\tAB.ZIP"), overlong, longest,
+        std::string("GOOD.ZIP"), std::string("\x80" "CP437.ZIP")}) {
+    entries.push_back({name, EntryKind::kRegular, 1, 0});
+  }
+  const DirIndex index("/area", std::move(entries));
+  EXPECT_EQ(index.size(), 3u);
+  EXPECT_EQ(index.FindFile("*.ZIP")->name, "GOOD.ZIP");
+  EXPECT_EQ(index.FindFile("Z?.ZIP"), nullptr);
+  EXPECT_EQ(index.FindFile("T\tAB.ZIP"), nullptr);
+  EXPECT_EQ(index.FindFile(overlong), nullptr);
+  EXPECT_EQ(index.FindFile(longest)->name, longest);
+  EXPECT_EQ(index.FindFile("?CP437.ZIP")->name, "\x80" "CP437.ZIP");
+  EXPECT_FALSE(IsListableName("A\r\nB.ZIP"));
+  EXPECT_FALSE(IsListableName(std::string("NUL\0.ZIP", 8)));
+  EXPECT_TRUE(IsListableName(longest));
+  EXPECT_FALSE(IsListableName(overlong));
 }
 
 }  // namespace
