@@ -112,6 +112,14 @@ void SetDateFormat(Reading& r, std::string_view line) {
   }
 }
 
+constexpr std::string_view kNewSorts = "LIST DATE";
+
+void SetNewSort(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.NewSort = static_cast<NewSort>(ReadChoice(kNewSorts, *argument).value_or(0));
+  }
+}
+
 void SetAreaFromCtl(Reading& r, std::string_view line) {
   r.area_line_read = true;
   if (const auto argument = r.Argument(line)) {
@@ -242,6 +250,13 @@ constexpr KeywordAction kKeywords[] = {
     {{"SHOWFILEDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowFileDate>},
     {{"DATEFORMAT", ArgumentKind::kChoice, 0, false, kDateFormats}, SetDateFormat},
     {{"SHOWRUNDATE", ArgumentKind::kSwitch, 0}, Switch<&Settings::ShowRunDate>},
+    {{"NEWTITLE", ArgumentKind::kText, kWidthOf<&Settings::NewTitle>}, Store<&Settings::NewTitle>},
+    {{"NEWRANGE", ArgumentKind::kSwitch, 0}, Switch<&Settings::NewRange>},
+    {{"NEWSORT", ArgumentKind::kChoice, 0, false, kNewSorts}, SetNewSort},
+    {{"NEWSTRING1", ArgumentKind::kText, kWidthOf<&Settings::NewString1>},
+     Store<&Settings::NewString1>},
+    {{"NEWSTRING2", ArgumentKind::kText, kWidthOf<&Settings::NewString2>},
+     Store<&Settings::NewString2>},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
 };

@@ -13,6 +13,9 @@ inline constexpr int kDefaultNewDays = 7;
 // The order of a date's parts (DATEFORMAT): MM-DD-YY as DOS's DIR shows it, DD-MM-YY, or
 // YYYY-MM-DD.
 enum class DateFormat { kMdy, kDmy, kIso };
+
+// The order of each area's files in the new-files listing (NEWSORT): as listed, or newest first.
+enum class NewSort { kList, kDate };
 inline constexpr int kMaxNewDays = 3650;
 
 // The options of the configuration file, one field per keyword, with their defaults. Filled by
@@ -65,6 +68,13 @@ struct Settings {
   Bounded<78> UnlistedText{"(no description)"};
   // The configuration file the run reads, as the command line names it: no keyword sets it.
   Bounded<255> ConfigFName;
+  // The new-files listing as a bulletin: its own index title, the days it covers after the
+  // banner, its order, and its own totals text ("<files> NEWSTRING1 <bytes> NEWSTRING2").
+  Bounded<78> NewTitle;  // empty: INDEXTITLE
+  bool NewRange = false;
+  orbilex::NewSort NewSort = NewSort::kList;
+  Bounded<57> NewString1;
+  Bounded<57> NewString2;
 };
 
 // A file the run writes: its keyword and its path as configured.

@@ -61,7 +61,8 @@ int SharedDirectories::Add(Host& host, const std::string& host_directory, int ar
 }
 
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
-                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report) {
+                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report,
+                     const NewFileRule& new_rule) {
   Host& host = dos.host();
   const Area& area = areas.Slot(area_number);
   const std::string label = AreaLabel(area, area_number);
@@ -138,6 +139,9 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
     const NamedFile named = LookUpNameLine(dos, directory, line);
     if (named.found.status == 0) {
       ++counts.found;
+      ListedFile file;
+      file.modified = named.found.modified;
+      if (new_rule.IsNew(file)) ++counts.found_new;
       files.Name(named.name);
       named_patterns.emplace_back(named.name);
       if (HasWildcard(line.FirstWord())) continue;

@@ -10,6 +10,7 @@
 #include "check/check_report.h"
 #include "check/config_check.h"
 #include "host/host.h"
+#include "scan/new_file_rule.h"
 
 namespace orbilex {
 
@@ -18,10 +19,11 @@ class RunFiles;
 
 // What one area's check counted.
 struct AreaCounts {
-  std::int64_t names = 0;     // list lines that name a file
-  std::int64_t found = 0;     // of those, found in the area's directory
-  std::int64_t missing = 0;   // of those, not found
-  std::int64_t unlisted = 0;  // files in the directory that no list line names
+  std::int64_t names = 0;      // list lines that name a file
+  std::int64_t found = 0;      // of those, found in the area's directory
+  std::int64_t missing = 0;    // of those, not found
+  std::int64_t unlisted = 0;   // files in the directory that no list line names
+  std::int64_t found_new = 0;  // of the found, those the new-files rule counts as new
 };
 
 // The area directories the check has seen, by the directory itself (not the path's spelling).
@@ -46,6 +48,7 @@ std::string AreaLabel(const Area& area, int area_number);
 // how many list lines --suggest gives for it (the unlisted files but run_files and names with a
 // blank).
 AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const DefiningLine& origin,
-                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report);
+                     SharedDirectories& shared, const RunFiles& run_files, CheckReport& report,
+                     const NewFileRule& new_rule);
 
 }  // namespace orbilex

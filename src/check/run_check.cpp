@@ -11,8 +11,11 @@
 #include "check/check_report.h"
 #include "check/config_check.h"
 #include "check/layout_check.h"
+#include "check/new_files_check.h"
 #include "check/output_check.h"
 #include "dos/dos.h"
+#include "dos/run_clock.h"
+#include "scan/new_file_rule.h"
 #include "scan/unlisted_files.h"
 #include "text/text_helpers.h"
 
@@ -50,14 +53,21 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
   total.areas = areas.AreaCount();
   SharedDirectories shared;
   const RunFiles run_files(settings, areas);
+  const NewFileRule new_rule(settings, RunStartTime(dos.host()));
+  NewFilesCounts new_files;
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     const AreaCounts counts =
-        CheckArea(dos, areas, k, config.DefiningLineOf(k), shared, run_files, report);
+        CheckArea(dos, areas, k, config.DefiningLineOf(k), shared, run_files, report, new_rule);
+    if (!areas.Slot(k).NoNew) {
+      new_files.found += counts.found;
+      new_files.found_new += counts.found_new;
+    }
     total.names += counts.names;
     total.found += counts.found;
     total.missing += counts.missing;
     total.unlisted += counts.unlisted;
   }
+  CheckNewFilesShare(settings, config, new_files, report);
   report.Info(Counted(areas.AreaCount(), "area", "areas") +
               " checked: " + Counted(total.names, "name", "names") + " listed, " +
               DecimalText(total.found) + " found, " + DecimalText(total.missing) + " missing, " +

@@ -25,7 +25,7 @@ class AllFilesListing final : public ListingSink {
   void Entry(const ListedFile& file) override { blocks_.Entry(file); }
   void Continuation(std::string_view description) override { blocks_.Continuation(description); }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
-  void EndRun() override { WriteListingEnd(out_, settings_, blocks_.board(), blocks_.footer()); }
+  void EndRun() override { WriteListingEnd(out_, settings_, blocks_); }
 
  private:
   OutputFile& out_;

@@ -46,7 +46,7 @@ void AreaBlocks::Continuation(std::string_view description) {
 
 void AreaBlocks::End(const AreaTotals& totals) {
   EndFile();
-  WriteAreaTotals(out_, settings_, totals.files, totals.bytes);
+  WriteAreaTotals(out_, settings_, TotalsText(totals, false));
   board_.files += totals.files;
   board_.bytes += totals.bytes;
 }
@@ -58,13 +58,19 @@ void AreaBlocks::EndFile() {
   time_line_pending_ = false;
 }
 
-void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaTotals& board,
-                     std::string_view footer) {
-  if (settings.ShowBytesBoard) WriteBoardTotals(out, settings, board.files, board.bytes);
+Text AreaBlocks::TotalsText(const AreaTotals& totals, bool board) const {
+  if (new_strings_) return NewTotalsText(settings_, totals.files, totals.bytes);
+  return board ? BoardTotalsText(settings_, totals.files, totals.bytes)
+               : AreaTotalsText(settings_, totals.files, totals.bytes);
+}
+
+void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaBlocks& blocks) {
+  if (settings.ShowBytesBoard)
+    WriteBoardTotals(out, settings, blocks.TotalsText(blocks.board(), true));
   WriteColorReset(out, settings);
   out.WriteLineEnd();
   out.WriteLineEnd();
-  out.WriteText(footer);
+  out.WriteText(blocks.footer());
   out.WriteLineEnd();
 }
 

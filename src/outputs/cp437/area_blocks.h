@@ -31,6 +31,12 @@ class AreaBlocks {
   // Closes the block with the last file's time line and the block's totals.
   void End(const AreaTotals& totals);
 
+  // The totals boxes read "<files> NEWSTRING1 <bytes> NEWSTRING2" (the new-files listing, once
+  // either text is set).
+  void UseNewStrings() { new_strings_ = true; }
+  // The text of a totals box for files and bytes: the area's, or with board the board's.
+  Text TotalsText(const AreaTotals& totals, bool board) const;
+
   // What every block so far held.
   const AreaTotals& board() const { return board_; }
   // The line that ends the listing: the run's footer, with SHOWRUNDATE the run's time after it.
@@ -48,11 +54,11 @@ class AreaBlocks {
   AreaTotals board_;
   std::function<std::int64_t(std::int64_t)> local_time_;
   std::string footer_;
+  bool new_strings_ = false;
 };
 
 // What ends a listing after its last block: the board's totals box (SHOWBYTESBOARD), then the
 // footer line after two empty lines; with COLORS on the colours are reset before those.
-void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaTotals& board,
-                     std::string_view footer);
+void WriteListingEnd(OutputFile& out, const Settings& settings, const AreaBlocks& blocks);
 
 }  // namespace orbilex

@@ -26,8 +26,7 @@ void WriteColumnLine(OutputFile& out, char left, char separator, char right) {
   out.WriteLineEnd();
 }
 
-// The box with its leading empty line and the empty line under it. The byte count comes before
-// the file count, each between two of the three texts.
+// The byte count comes before the file count, each between two of the three texts.
 Text TotalsText(std::string_view before_bytes, std::string_view before_files,
                 std::string_view after_files, std::int64_t files, std::uint64_t bytes) {
   const std::string bytes_text = std::to_string(bytes);
@@ -36,10 +35,8 @@ Text TotalsText(std::string_view before_bytes, std::string_view before_files,
       {before_bytes, " ", bytes_text, " ", before_files, " ", files_text, " ", after_files});
 }
 
-void WriteTotalsBox(OutputFile& out, const Settings& settings, std::string_view before_bytes,
-                    std::string_view before_files, std::string_view after_files, std::int64_t files,
-                    std::uint64_t bytes) {
-  const Text totals = TotalsText(before_bytes, before_files, after_files, files, bytes);
+// The box with its leading empty line and the empty line under it.
+void WriteTotalsBox(OutputFile& out, const Settings& settings, std::string_view totals) {
   out.WriteLineEnd();
   WriteColorPrefix(out, settings, settings.ShowBytesColor);
   WriteFrameLine(out, '\xDA', '\xC4', '\xBF');
@@ -77,20 +74,34 @@ Text BoardTotalsText(const Settings& settings, std::int64_t files, std::uint64_t
                     bytes);
 }
 
+bool HasNewStrings(const Settings& settings) {
+  return !settings.NewString1.empty() || !settings.NewString2.empty();
+}
+
+Text NewTotalsText(const Settings& settings, std::int64_t files, std::uint64_t bytes) {
+  const std::string bytes_text = std::to_string(bytes);
+  const std::string files_text = DecimalText(files);
+  return Join({files_text, " ", settings.NewString1, " ", bytes_text, " ", settings.NewString2});
+}
+
 void WriteAreaTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                      std::uint64_t bytes) {
-  if (settings.ShowBytesArea) {
-    WriteTotalsBox(out, settings, settings.SbString1, settings.SbString2, settings.SbString3, files,
-                   bytes);
-  }
+  WriteAreaTotals(out, settings, AreaTotalsText(settings, files, bytes));
+}
+
+void WriteAreaTotals(OutputFile& out, const Settings& settings, std::string_view totals) {
+  if (settings.ShowBytesArea) WriteTotalsBox(out, settings, totals);
   out.WriteLineEnd();
   out.WriteLineEnd();
 }
 
 void WriteBoardTotals(OutputFile& out, const Settings& settings, std::int64_t files,
                       std::uint64_t bytes) {
-  WriteTotalsBox(out, settings, settings.BoardString1, settings.BoardString2, settings.BoardString3,
-                 files, bytes);
+  WriteBoardTotals(out, settings, BoardTotalsText(settings, files, bytes));
+}
+
+void WriteBoardTotals(OutputFile& out, const Settings& settings, std::string_view totals) {
+  WriteTotalsBox(out, settings, totals);
   out.WriteLineEnd();
   out.WriteLineEnd();
 }

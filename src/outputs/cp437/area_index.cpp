@@ -20,13 +20,14 @@ void WriteAreaRow(OutputFile& out, std::string_view name) {
 }
 
 template <typename WriteRows>
-void WriteIndexFrame(OutputFile& out, const Settings& settings, WriteRows rows) {
+void WriteIndexFrame(OutputFile& out, const Settings& settings, std::string_view title,
+                     WriteRows rows) {
   WriteColorPrefix(out, settings, settings.AreaIndexColor);
   // The first line end closes the colour's line (or a banner's unfinished last line).
   out.WriteLineEnd();
   out.WriteLineEnd();
   WriteFrameLine(out, '\xC9', '\xCD', '\xBB');
-  WriteCentredRow(out, '\xBA', settings.IndexTitle);
+  WriteCentredRow(out, '\xBA', title);
   WriteFrameLine(out, '\xCC', '\xCD', '\xB9');
   rows();
   WriteFrameLine(out, '\xC8', '\xCD', '\xBC');
@@ -37,14 +38,14 @@ void WriteIndexFrame(OutputFile& out, const Settings& settings, WriteRows rows) 
 }  // namespace
 
 void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas) {
-  WriteIndexFrame(out, settings, [&] {
+  WriteIndexFrame(out, settings, settings.IndexTitle, [&] {
     for (int k = 1; k <= areas.AreaCount(); ++k) WriteAreaRow(out, areas.Slot(k).AreaName);
   });
 }
 
 void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas,
-                    std::span<const int> numbers) {
-  WriteIndexFrame(out, settings, [&] {
+                    std::span<const int> numbers, std::string_view title) {
+  WriteIndexFrame(out, settings, title, [&] {
     for (const int k : numbers) WriteAreaRow(out, areas.Slot(k).AreaName);
   });
 }

@@ -11,8 +11,8 @@ namespace orbilex {
 // The framed index of every area's title, written ahead of the area blocks.
 void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas);
 
-// The same index of the areas numbered in numbers alone, in that order.
+// The same index of the areas numbered in numbers alone, in that order, under title.
 void WriteAreaIndex(OutputFile& out, const Settings& settings, const AreaTable& areas,
-                    std::span<const int> numbers);
+                    std::span<const int> numbers, std::string_view title);
 
 }  // namespace orbilex

@@ -1,0 +1,2 @@
+set -e
+bash "$(dirname "$0")/../../mass_copy.sh" 19
