@@ -38,7 +38,8 @@ TEST_P(FuzzCorpusTest, EveryInputKeepsTheProperties) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusTest,
-                         ::testing::Values(Target{"config", fuzz::CheckConfiguration},
+                         ::testing::Values(Target{"archive", fuzz::CheckArchiveDescription},
+                                           Target{"config", fuzz::CheckConfiguration},
                                            Target{"import", fuzz::CheckAreaImport},
                                            Target{"listing", fuzz::CheckListing},
                                            Target{"toml", fuzz::CheckTomlImport}),

@@ -25,4 +25,9 @@ std::string CheckTomlImport(std::string_view bytes);
 // scan feeds are held to what the listing shows.
 std::string CheckListing(std::string_view bytes);
 
+// The input is an upload in a file area: the description its archive carries, and the text
+// rules on its bytes as they stand, keep to ten trimmed lines of 45 characters without control
+// bytes; the reading leaves no file open and makes or changes none.
+std::string CheckArchiveDescription(std::string_view bytes);
+
 }  // namespace orbilex::fuzz
