@@ -9,6 +9,8 @@
 
 #include "dos/dir_index.h"
 #include "dos/dos.h"
+#include "dos/dos_codes.h"
+#include "dos/dos_error.h"
 #include "scan/directory_files.h"
 #include "scan/list_line.h"
 #include "scan/name_lookup.h"
@@ -93,9 +95,16 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
   }
 
   std::vector<DirEntry> entries;
+  // A directory that cannot be listed: the run finds none of its files, and says so once.
+  bool directory_listed = directory_found;
   if (directory_found) {
-    host.ListDirectory(host_directory, entries);
-    if (const int earlier = shared.Add(host, host_directory, area_number); earlier != 0) {
+    if (const HostError error = host.ListDirectory(host_directory, entries);
+        error != HostError::kNone) {
+      directory_listed = false;
+      area_finding("directory-unreadable", origin.file, origin.line,
+                   label + ": directory " + std::string(directory) + " cannot be read (" +
+                       DosErrorText(DosCodeForOpen(error)) + ")");
+    } else if (const int earlier = shared.Add(host, host_directory, area_number); earlier != 0) {
       area_finding("directory-shared", origin.file, origin.line,
                    label + ": directory " + std::string(directory) + " is also the directory of " +
                        AreaLabel(areas.Slot(earlier), earlier));
@@ -154,13 +163,13 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
       continue;
     }
     ++counts.missing;
-    if (directory_found && counts.missing <= shown) {
+    if (directory_listed && counts.missing <= shown) {
       area_finding("file-missing", list_path, number,
                    std::string(line.FirstWord()) + " is not in the directory");
     }
   }
   list.CloseFile();
-  if (directory_found && counts.missing > shown) {
+  if (directory_listed && counts.missing > shown) {
     area_finding("file-missing-more", list_path, 0,
                  "and " + Count(counts.missing - shown) +
                      " more listed names that are not in the directory");

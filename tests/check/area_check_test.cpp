@@ -141,6 +141,24 @@ TEST(AreaCheckTest, UnlistableNamesAreToldEscaped) {
                 "2 areas checked: 2 names listed, 2 found, 0 missing, 2 unlisted; 7 findings\n");
 }
 
+// A directory that is there but cannot be listed is told once; its listed names are not each
+// reported missing.
+TEST(AreaCheckTest, AnUnreadableDirectoryIsToldOnce) {
+  FakeSystem fake({"/C.CFG"});
+  fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Locked\r\n");
+  fake.host.AddFile("/A/FILES.BBS", "ONE.ZIP  one\r\nTWO.ZIP  two\r\n");
+  fake.host.AddSizedFile("/A/ONE.ZIP", 1);
+  for (int nth = 1; nth <= 20; ++nth) {
+    fake.host.FailOn(FakeHost::Op::kListDirectory, nth, HostError::kAccess);
+  }
+  const Checked checked = Check(fake);
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(checked.console,
+            "/C.CFG:1: area 1 (Locked): directory /A cannot be read (Access denied)\n"
+            "area 1 (Locked): 2 names listed, 0 found, 2 missing, 0 unlisted\n"
+            "1 area checked: 2 names listed, 0 found, 2 missing, 0 unlisted; 1 finding\n");
+}
+
 TEST(AreaCheckTest, NothingIsWritten) {
   FakeSystem fake({"/C.CFG"});
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME A\r\nALLFNAME /ALL.BBS\r\n");
