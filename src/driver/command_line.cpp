@@ -58,8 +58,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       break;
     }
   }
-  // --all and --json shape the check's report; a run has none.
-  if (command.action == CommandLine::Action::kRun && (command.all || command.json)) {
+  // --all and --json shape the check's report; a run and --suggest have none.
+  const bool runs = command.action == CommandLine::Action::kRun ||
+                    command.action == CommandLine::Action::kSuggest;
+  if (runs && (command.all || command.json)) {
     command.action = CommandLine::Action::kUnknownOption;
     command.unknown_word = command.json ? "--json" : "--all";
   }

@@ -14,6 +14,13 @@ namespace {
 using Action = CommandLine::Action;
 using testing::RunUntilExit;
 
+// The words as a failed case names them.
+std::string Shown(const std::vector<std::string>& words) {
+  std::string shown;
+  for (const std::string& w : words) shown += "[" + w + "]";
+  return shown;
+}
+
 TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   struct Case {
     std::vector<std::string> words;
@@ -53,8 +60,7 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   };
   for (const Case& c : cases) {
     const CommandLine command = ParseCommandLine(c.words);
-    std::string shown;
-    for (const std::string& w : c.words) shown += "[" + w + "]";
+    const std::string shown = Shown(c.words);
     EXPECT_EQ(command.action, c.action) << shown;
     EXPECT_EQ(command.quiet, c.quiet) << shown;
     EXPECT_EQ(command.config, c.config) << shown;
@@ -80,11 +86,11 @@ TEST(ParseCommandLineTest, CheckReportOptions) {
       {{"--all"}, Action::kUnknownOption, true, false, "--all"},
       {{"--json", "my.cfg"}, Action::kUnknownOption, false, true, "--json"},
       {{"--all", "-h"}, Action::kHelp, true, false, ""},
+      {{"--suggest=1", "--json"}, Action::kUnknownOption, false, true, "--json"},
   };
   for (const Case& c : cases) {
     const CommandLine command = ParseCommandLine(c.words);
-    std::string shown;
-    for (const std::string& w : c.words) shown += "[" + w + "]";
+    const std::string shown = Shown(c.words);
     EXPECT_EQ(command.action, c.action) << shown;
     EXPECT_EQ(command.all, c.all) << shown;
     EXPECT_EQ(command.json, c.json) << shown;
