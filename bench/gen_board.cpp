@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes a synthetic board for the benchmark:
 //
-//   orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA
+//   orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree]
 //
 // BOARD_DIR/ORBILEX.CFG turns every listing option on and names the areas C:\FILES\A001 ... (the
 // run maps drive C: to BOARD_DIR). Each area directory files/aNNN holds FILES.BBS, whose names are
@@ -11,6 +11,8 @@
 // bench/run gives as SOURCE_DATE_EPOCH: most are months or years old, about one in fifty is of
 // the last week. BOARD_DIR/NEWFILES.CFG is the same configuration with a new-files listing,
 // BOARD_DIR/OUTPUTS.CFG the same with the UTF-8 listing, the HTML page and the JSON document.
+// With "tree" the areas are not named one by one: one AREATREE line lists every directory under
+// C:\FILES (MAXAREAS making room for them all), and up to 10,000 areas may be asked for.
 // Prints "<files that must be listed> <their bytes> <new files among them>".
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,6 +47,8 @@ constexpr std::array<std::string_view, 40> kWords = {
 
 // A fixed seed, so every run benchmarks the same boards.
 std::mt19937_64 g_random(0x0B1E);
+// The areas are one tree's directories.
+bool g_tree = false;
 
 std::uint64_t Below(std::uint64_t n) { return g_random() % n; }
 
@@ -121,7 +125,7 @@ std::string Upper(std::string s) {
 
 std::string AreaDirName(int area) {
   char name[16];
-  std::snprintf(name, sizeof name, "a%03d", area);
+  std::snprintf(name, sizeof name, g_tree ? "a%05d" : "a%03d", area);
   return name;
 }
 
@@ -149,6 +153,7 @@ std::string Configuration(int areas) {
       "SHOWBYTESCOLOR 1;32\r\n"
       "AREAHEADERCOLOR 1;34\r\n"
       "AREAINDEXCOLOR 1;35\r\n";
+  if (g_tree) return cfg + "MAXAREAS " + std::to_string(areas) + "\r\nAREATREE C:\\FILES\r\n";
   for (int area = 1; area <= areas; ++area) {
     cfg += "AREAPATH C:\\FILES\\" + Upper(AreaDirName(area)) + "\r\n";
     cfg += "AREANAME Area " + std::to_string(area) + " - " + Words(20) + "\r\n";
@@ -194,15 +199,18 @@ void WriteArea(const std::string& dir, int area, std::uint64_t files, Listed& li
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA\n");
+  g_tree = argc == 5 && std::string_view(argv[4]) == "tree";
+  if (argc != 4 && !g_tree) {
+    std::fprintf(stderr, "usage: orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree]\n");
     return 2;
   }
   const std::string board = argv[1];
   const int areas = std::atoi(argv[2]);
   const auto files = static_cast<std::uint64_t>(std::atoll(argv[3]));
-  if (areas < 1 || areas > 100 || files < 1) {
-    std::fprintf(stderr, "orbilex_bench_gen_board: 1 to 100 areas of at least one file\n");
+  if (areas < 1 || areas > (g_tree ? 10000 : 100) || files < 1) {
+    std::fprintf(stderr,
+                 "orbilex_bench_gen_board: 1 to 100 areas (in a tree 10,000) of at "
+                 "least one file\n");
     return 2;
   }
   MakeDirectory(board);

@@ -7,7 +7,7 @@ namespace orbilex {
 void AreaTable::Prepare() {
   SetCapacity(kAreaCapacity);
   for (Area& area : slots_) {
-    area.ListName = "FILES.BBS";
+    area.ListName = kListName;
     area.ListPath = "";
   }
   next_name_ = 1;
@@ -16,7 +16,7 @@ void AreaTable::Prepare() {
 
 void AreaTable::SetCapacity(int capacity) {
   Area fresh;
-  fresh.ListName = "FILES.BBS";
+  fresh.ListName = kListName;
   slots_.resize(static_cast<std::size_t>(capacity), fresh);
 }
 
@@ -35,6 +35,17 @@ void AreaTable::AddName(std::string_view name) {
 void AreaTable::SetImportedAreaCount(int count) {
   next_name_ = static_cast<std::int16_t>(count + 1);
   next_path_ = next_name_;
+}
+
+void AreaTable::AddTreeArea(std::string_view path, std::string_view name,
+                            std::string_view list_name) {
+  if (!HasRoomForPath()) return;
+  Area& area = Slot(next_path_);
+  area.AreaPath = path;
+  area.AreaName = name;
+  area.ListName = list_name;
+  ++next_path_;
+  next_name_ = next_path_;
 }
 
 std::string CapacityWarning(int capacity) {

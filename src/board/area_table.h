@@ -13,6 +13,9 @@ namespace orbilex {
 inline constexpr int kAreaCapacity = 100;
 inline constexpr int kMaxAreaCapacity = 10000;
 
+// The name of every area's file list in its directory.
+inline constexpr std::string_view kListName = "FILES.BBS";
+
 struct Area {
   Bounded<46> AreaName;
   Bounded<255> AreaPath;  // as written: no separator added or removed
@@ -42,6 +45,9 @@ class AreaTable {
   // Slots 1 to count hold the areas an import filled, each with its title: both counters stand
   // right after them.
   void SetImportedAreaCount(int count);
+  // A directory of a tree, with its own title and list name: both counters then stand right
+  // after it, so an AREANAME line before it that no AREAPATH took titles nothing.
+  void AddTreeArea(std::string_view path, std::string_view name, std::string_view list_name);
 
   // The slots the next AREANAME and AREAPATH lines fill; 0 before Prepare.
   int NextAreaName() const { return next_name_; }

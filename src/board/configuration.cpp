@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "board/area_import.h"
+#include "board/area_tree.h"
 #include "board/tokenizer.h"
 #include "dos/dos.h"
 #include "dos/dos_error.h"
@@ -38,9 +39,9 @@ struct Reading {
   bool area_line_read = false;  // an AREAPATH, AREANAME, AREAFROMCTL or AREATREE line
   int capacity_line = 0;        // the MAXAREAS line that set the capacity
 
-  // Tells the check of a line that is passed by; a run passes it by in silence.
-  void PassedBy(const std::string& why) {
-    if (observer != nullptr) observer->PassedBy(why);
+  // Tells the check what a run does with the current line in silence.
+  void Remark(std::string_view kind, const std::string& text) {
+    if (observer != nullptr) observer->Remark(kind, text);
   }
 
   // A run stops at a missing argument; a check is told and passes the line by.
@@ -161,6 +162,47 @@ void AddAreaPath(Reading& r, std::string_view line) {
   }
 }
 
+// Every directory of the tree that holds a file list, as one area each; the warning of the
+// capacity as for AREAPATH lines. A tree area has its title, so both counters go past it.
+void AddAreaTree(Reading& r, std::string_view line) {
+  r.area_line_read = true;
+  if (r.use_ctl_file) return;
+  const auto argument = r.Argument(line);
+  if (!argument) return;
+  if (r.observer != nullptr) r.observer->TreeRead();
+  if (r.areas.NextAreaName() < r.areas.NextAreaPath()) {
+    const int untitled = r.areas.NextAreaPath() - r.areas.NextAreaName();
+    r.Remark(
+        "untitled-areas",
+        "AREATREE titles its own areas: " +
+            (untitled == 1 ? std::string("1 area before it without an AREANAME keeps")
+                           : DecimalText(untitled) + " areas before it without an AREANAME keep") +
+            " no title");
+  }
+  const TreeWalk walk = WalkAreaTree(r.dos, *argument, kListName);
+  for (const std::string& path : walk.unreadable) {
+    const std::string why = "AREATREE cannot read the directory " + path;
+    if (r.observer != nullptr) {
+      r.observer->Remark("unreadable-directory", why);
+    } else {
+      r.dos.console().Warning(why);
+    }
+  }
+  for (const TreeDirectory& directory : walk.directories) {
+    if (!r.areas.HasRoomForPath()) {
+      if (r.observer != nullptr) {
+        r.observer->AreaPastCapacity(r.areas.Capacity());
+      } else if (!r.capacity_warned) {
+        r.dos.console().Warning(CapacityWarning(r.areas.Capacity()));
+        r.capacity_warned = true;
+      }
+      break;
+    }
+    r.areas.AddTreeArea(directory.path, directory.title, directory.list_name);
+    if (r.observer != nullptr) r.observer->AreaDefined(r.areas.AreaCount());
+  }
+}
+
 void AddAreaName(Reading& r, std::string_view line) {
   r.area_line_read = true;
   if (r.use_ctl_file || !r.areas.HasRoomForName()) return;
@@ -174,12 +216,13 @@ void SetMaxAreas(Reading& r, std::string_view line) {
   const std::optional<int> capacity = ReadAreaCapacity(*argument);
   if (!capacity) return;  // the check tells of the number
   if (r.area_line_read) {
-    r.PassedBy(
+    r.Remark(
+        "passed-by",
         "MAXAREAS is passed by: it must stand before the first AREAPATH, AREANAME, AREAFROMCTL "
         "and AREATREE line");
   } else if (r.capacity_line != 0 && *capacity != r.areas.Capacity()) {
-    r.PassedBy("MAXAREAS is passed by: MAXAREAS (line " + DecimalText(r.capacity_line) +
-               ") made the table " + DecimalText(r.areas.Capacity()) + " areas");
+    r.Remark("passed-by", "MAXAREAS is passed by: MAXAREAS (line " + DecimalText(r.capacity_line) +
+                              ") made the table " + DecimalText(r.areas.Capacity()) + " areas");
   } else if (r.capacity_line == 0) {
     r.areas.SetCapacity(*capacity);
     r.capacity_line = r.number;
@@ -259,6 +302,7 @@ constexpr KeywordAction kKeywords[] = {
      Store<&Settings::NewString2>},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
+    {{"AREATREE", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaTree},
 };
 
 // Unknown keywords, comments and empty lines are passed by in silence.

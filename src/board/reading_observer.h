@@ -20,8 +20,11 @@ class ReadingObserver : public ImportObserver {
   virtual void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) = 0;
   // The current line's AREAPATH finds every one of the table's capacity slots taken.
   virtual void AreaPastCapacity(int capacity) = 0;
-  // The current line is passed by, for the reason why tells.
-  virtual void PassedBy(std::string_view why) = 0;
+  // What a run does in silence with the current line (passes it by, for one), told in text;
+  // kind names it as the check's JSON document does.
+  virtual void Remark(std::string_view kind, std::string_view text) = 0;
+  // The current line is an AREATREE line.
+  virtual void TreeRead() = 0;
   // The current line's AREAPATH made the area numbered area_number.
   virtual void AreaDefined(int area_number) = 0;
   // The whole file is read; the areas are now imported from the control file at ctl_path.

@@ -203,8 +203,14 @@ void ConfigCheck::MissingArgument(std::string_view file, int line, std::string_v
 void ConfigCheck::AreaPastCapacity(int capacity) {
   if (past_capacity_reported_) return;
   past_capacity_reported_ = true;
-  Report("too-many-areas", "more than " + DecimalText(capacity) + " areas: this " + keyword_ +
-                               " line and those after it are passed by");
+  const std::string more = "more than " + DecimalText(capacity) + " areas: ";
+  if (keyword_ == "AREATREE") {
+    Report("too-many-areas",
+           more + "the rest of this AREATREE's directories and the area lines after it are " +
+               "passed by");
+  } else {
+    Report("too-many-areas", more + "this " + keyword_ + " line and those after it are passed by");
+  }
 }
 
 // The import fills the table from slot 1 again: the areas of AREAPATH lines are gone.
@@ -216,7 +222,7 @@ void ConfigCheck::ImportingAreas(std::string_view ctl_path) {
 }
 
 void ConfigCheck::Finish(const AreaTable& areas) {
-  if (imported_) return;
+  if (imported_ || tree_read_) return;
   const int paths = areas.NextAreaPath() - 1;
   const int names = areas.NextAreaName() - 1;
   if (paths != names) {

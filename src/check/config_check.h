@@ -37,7 +37,8 @@ class ConfigCheck final : public ReadingObserver {
   void Line(int number, std::string_view line, std::size_t length, bool areas_from_ctl) override;
   void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
   void AreaPastCapacity(int capacity) override;
-  void PassedBy(std::string_view why) override { Report("passed-by", why); }
+  void Remark(std::string_view kind, std::string_view text) override { Report(kind, text); }
+  void TreeRead() override { tree_read_ = true; }
   void AreaDefined(int area_number) override { area_lines_[area_number] = number_; }
   void ImportingAreas(std::string_view ctl_path) override;
   void AreaImported(int area_number, int line) override { area_lines_[area_number] = line; }
@@ -68,6 +69,7 @@ class ConfigCheck final : public ReadingObserver {
   int number_ = 0;
   std::string keyword_;  // of the current line
   bool past_capacity_reported_ = false;
+  bool tree_read_ = false;  // its areas are no AREAPATH lines: the counts do not pair
   bool imported_ = false;
   int ctl_line_ = 0;  // the AREAFROMCTL line that turned the import on
   // The AREAPATH and AREANAME lines with an argument before it: line and keyword.

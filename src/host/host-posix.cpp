@@ -291,6 +291,10 @@ class PosixHost final : public Host {
       } else if (e->d_type == DT_DIR) {
         entry.kind = EntryKind::kDirectory;
       } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        struct stat own {};
+        entry.link =
+            e->d_type == DT_LNK ||
+            (fstatat(dir_fd, e->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode));
         struct stat st {};
         if (fstatat(dir_fd, e->d_name, &st, 0) == 0) {
           entry.kind = KindOf(st.st_mode);

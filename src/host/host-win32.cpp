@@ -374,6 +374,7 @@ class Win32Host final : public Host {
       const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
                         (data.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
                          data.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+      entry.link = link;
       if (link) {
         const PathInfo target = StatWide(LongForm(dir + data.cFileName));
         entry.kind = target.error == HostError::kNone ? target.kind : EntryKind::kOther;

@@ -43,6 +43,7 @@ struct DirEntry {
   EntryKind kind = EntryKind::kOther;  // after following symbolic links
   std::optional<std::uint64_t> size;   // when the directory read gave it for free
   std::int64_t modified = 0;           // the last write, given with size
+  bool link = false;                   // a symbolic link (or junction), whatever it reaches
 };
 
 // Which file or directory a path reaches: two paths to one file give equal identities.

@@ -1,0 +1,79 @@
+#include "board/area_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::FakeSystem;
+
+std::vector<std::string> Paths(const TreeWalk& walk) {
+  std::vector<std::string> paths;
+  for (const TreeDirectory& d : walk.directories) {
+    paths.push_back(d.path + "|" + d.title + "|" + d.list_name);
+  }
+  return paths;
+}
+
+TEST(WalkAreaTreeTest, PreOrderByUpperCaseThenBytes) {
+  FakeSystem system;
+  for (const char* list : {"/CD/FILES.BBS", "/CD/b/FILES.BBS", "/CD/B/files.bbs", "/CD/B/Files.Bbs",
+                           "/CD/B/SUB/FILES.BBS", "/CD/c/FILES.BBS", "/CD/NOLIST/DEEP/FILES.BBS",
+                           "/CD/.dot/FILES.BBS"}) {
+    system.host.AddFile(list, "");
+  }
+  system.host.AddDirectory("/CD/A/FILES.BBS");  // a directory named like a list is no list
+  const TreeWalk walk = WalkAreaTree(system.dos, "\\CD", "FILES.BBS");
+  EXPECT_EQ(Paths(walk), (std::vector<std::string>{
+                             "\\CD|\\CD|FILES.BBS",
+                             "\\CD\\B|B|Files.Bbs",  // no exact spelling: the first in byte order
+                             "\\CD\\B\\SUB|B\\SUB|FILES.BBS",
+                             "\\CD\\b|b|FILES.BBS",
+                             "\\CD\\c|c|FILES.BBS",
+                             "\\CD\\NOLIST\\DEEP|NOLIST\\DEEP|FILES.BBS",
+                         }));
+  EXPECT_TRUE(walk.unreadable.empty());
+}
+
+TEST(WalkAreaTreeTest, ARootEndingInASeparatorGetsNoSecondOne) {
+  FakeSystem system;
+  system.host.AddFile("/CD/X/FILES.BBS", "");
+  for (const char* root : {"\\CD\\", "/CD/"}) {
+    const TreeWalk walk = WalkAreaTree(system.dos, root, "FILES.BBS");
+    ASSERT_EQ(walk.directories.size(), 1u) << root;
+    EXPECT_EQ(walk.directories[0].path, std::string(root) + "X") << root;
+  }
+}
+
+TEST(WalkAreaTreeTest, AnUnreadableDirectoryIsNamedAndItsSubtreeLeftOut) {
+  FakeSystem system;
+  system.host.AddFile("/CD/A/FILES.BBS", "");
+  system.host.AddFile("/CD/A/SUB/FILES.BBS", "");
+  system.host.AddFile("/CD/B/FILES.BBS", "");
+  system.host.FailOn(FakeHost::Op::kListDirectory, 2, HostError::kAccess);  // /CD/A
+  const TreeWalk walk = WalkAreaTree(system.dos, "\\CD", "FILES.BBS");
+  EXPECT_EQ(Paths(walk), (std::vector<std::string>{"\\CD\\B|B|FILES.BBS"}));
+  EXPECT_EQ(walk.unreadable, (std::vector<std::string>{"\\CD\\A"}));
+
+  const TreeWalk missing = WalkAreaTree(system.dos, "\\NONE", "FILES.BBS");
+  EXPECT_TRUE(missing.directories.empty());
+  EXPECT_EQ(missing.unreadable, (std::vector<std::string>{"\\NONE"}));
+}
+
+TEST(WalkAreaTreeTest, ADirectoryWhosePathPassesTheTextLimitIsLeftOut) {
+  FakeSystem system;
+  const std::string long_name(236, 'L');  // "\\CD\\" and it and "\\FILES.BBS": 250 characters
+  system.host.AddFile("/CD/" + long_name + "/FILES.BBS", "");
+  system.host.AddFile("/CD/" + long_name + "/TOOLONG/FILES.BBS", "");
+  const TreeWalk walk = WalkAreaTree(system.dos, "\\CD", "FILES.BBS");
+  ASSERT_EQ(walk.directories.size(), 1u);
+  EXPECT_EQ(walk.directories[0].path.size(), 4 + 236u);
+}
+
+}  // namespace
+}  // namespace orbilex
