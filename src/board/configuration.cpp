@@ -173,7 +173,7 @@ void AddAreaTree(Reading& r, std::string_view line) {
   if (r.areas.NextAreaName() < r.areas.NextAreaPath()) {
     const int untitled = r.areas.NextAreaPath() - r.areas.NextAreaName();
     r.Remark(
-        "untitled-areas",
+        kUntitledAreasKind,
         "AREATREE titles its own areas: " +
             (untitled == 1 ? std::string("1 area before it without an AREANAME keeps")
                            : DecimalText(untitled) + " areas before it without an AREANAME keep") +
@@ -183,7 +183,7 @@ void AddAreaTree(Reading& r, std::string_view line) {
   for (const std::string& path : walk.unreadable) {
     const std::string why = "AREATREE cannot read the directory " + path;
     if (r.observer != nullptr) {
-      r.observer->Remark("unreadable-directory", why);
+      r.observer->Remark(kUnreadableTreeKind, why);
     } else {
       r.dos.console().Warning(why);
     }
@@ -217,12 +217,13 @@ void SetMaxAreas(Reading& r, std::string_view line) {
   if (!capacity) return;  // the check tells of the number
   if (r.area_line_read) {
     r.Remark(
-        "passed-by",
+        kPassedByKind,
         "MAXAREAS is passed by: it must stand before the first AREAPATH, AREANAME, AREAFROMCTL "
         "and AREATREE line");
   } else if (r.capacity_line != 0 && *capacity != r.areas.Capacity()) {
-    r.Remark("passed-by", "MAXAREAS is passed by: MAXAREAS (line " + DecimalText(r.capacity_line) +
-                              ") made the table " + DecimalText(r.areas.Capacity()) + " areas");
+    r.Remark(kPassedByKind, "MAXAREAS is passed by: MAXAREAS (line " +
+                                DecimalText(r.capacity_line) + ") made the table " +
+                                DecimalText(r.areas.Capacity()) + " areas");
   } else if (r.capacity_line == 0) {
     r.areas.SetCapacity(*capacity);
     r.capacity_line = r.number;

@@ -11,6 +11,11 @@ namespace orbilex {
 // observer the reading writes nothing to the console and does not stop at a keyword without its
 // argument, in the configuration or in the area control file: the observer is told (its
 // MissingArgument) and that line is passed by. The import tells it where each area began.
+// The kinds of the reading's remarks, as the check's JSON document names them.
+inline constexpr std::string_view kPassedByKind = "passed-by";
+inline constexpr std::string_view kUnreadableTreeKind = "tree-unreadable";
+inline constexpr std::string_view kUntitledAreasKind = "untitled-areas";
+
 class ReadingObserver : public ImportObserver {
  public:
   // The configuration file was opened under name.
