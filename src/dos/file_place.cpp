@@ -13,7 +13,8 @@ bool FilePlace::SameFile(const FilePlace& other) const {
 
 FilePlace PlaceOf(Host& host, const std::string& host_path) {
   FilePlace place;
-  const std::string final_path = host.FinalPath(host_path);
+  std::string final_path;
+  host.FinalPath(host_path, final_path);  // a refused link is compared as the link itself
   place.path = UpperStr(final_path);
   const std::size_t slash = final_path.rfind('/');
   place.name = UpperStr(slash == std::string::npos ? final_path : final_path.substr(slash + 1));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dos/dos.h"
+#include "dos/dos_error.h"
 #include "text/cp437.h"
 #include "text/text_helpers.h"
 
@@ -193,8 +194,16 @@ void OutputFile::CreateEmpty(std::string_view name) {
   name_ = std::string(name);
   int status = dos_.ResolvePath(name, target_path_);
   if (status == 0) {
-    // A listing that is a symbolic link stays one: its target is what gets replaced.
-    target_path_ = dos_.host().FinalPath(target_path_);
+    // A listing that is a symbolic link stays one: its target is what gets replaced. A link that
+    // another user may have planted is refused as an output that cannot be written.
+    std::string final;
+    if (const HostError refused = dos_.host().FinalPath(target_path_, final);
+        refused != HostError::kNone) {
+      const int code = DosCodeForOpen(refused);
+      ReportDosError(dos_.console(), code, name_);
+      dos_.EndRun(code);
+    }
+    target_path_ = std::move(final);
     status = CreateTempIn(TargetDirectory());
   }
   if (status != 0) {

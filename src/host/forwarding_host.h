@@ -36,7 +36,9 @@ class ForwardingHost : public Host {
   HostError Close(FileHandle handle) override { return inner_.Close(handle); }
   HostError Sync(FileHandle handle) override { return inner_.Sync(handle); }
   HostError SyncDirectory(const std::string& path) override { return inner_.SyncDirectory(path); }
-  std::string FinalPath(const std::string& path) override { return inner_.FinalPath(path); }
+  HostError FinalPath(const std::string& path, std::string& final) override {
+    return inner_.FinalPath(path, final);
+  }
   HostError Replace(const std::string& from, const std::string& to) override {
     return inner_.Replace(from, to);
   }

@@ -229,20 +229,26 @@ HostError FakeHost::SyncDirectory(const std::string& path) {
   return HostError::kNone;
 }
 
-void FakeHost::AddLink(const std::string& path, const std::string& target) {
+void FakeHost::AddLink(const std::string& path, const std::string& target, bool followed) {
   const Lock lock(mutex_);
   links_[Normalize(path)] = Normalize(target);
+  if (!followed) refused_links_.insert(Normalize(path));
 }
 
-std::string FakeHost::FinalPath(const std::string& path) {
+HostError FakeHost::FinalPath(const std::string& path, std::string& final) {
   const Lock lock(mutex_);
   std::string current = Normalize(path);
   for (int hop = 0; hop < 40; ++hop) {
     const auto it = links_.find(current);
     if (it == links_.end()) break;
+    if (refused_links_.count(current) != 0) {
+      final = path;
+      return HostError::kAccess;
+    }
     current = it->second;
   }
-  return current;
+  final = std::move(current);
+  return HostError::kNone;
 }
 
 HostError FakeHost::Replace(const std::string& from, const std::string& to) {
@@ -295,7 +301,9 @@ std::optional<FileIdentity> FakeHost::Identify(const std::string& path) {
   const Lock lock(mutex_);
   if (Fault(Op::kIdentify) != HostError::kNone) return std::nullopt;
   Node* node = nullptr;
-  if (Walk(FinalPath(path), node) != HostError::kNone) return std::nullopt;
+  std::string final;
+  FinalPath(path, final);
+  if (Walk(final, node) != HostError::kNone) return std::nullopt;
   return FileIdentity{0, reinterpret_cast<std::uintptr_t>(node)};
 }
 

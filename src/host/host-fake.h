@@ -78,8 +78,9 @@ class FakeHost final : public Host {
   // The writes, syncs, closes, renames and directory syncs so far, in order, each as
   // "<operation> <path>", for checking the order in which outputs are put in place.
   const std::vector<std::string>& Journal() const { return journal_; }
-  // A symbolic link at path to target (absolute); only FinalPath follows it.
-  void AddLink(const std::string& path, const std::string& target);
+  // A symbolic link at path to target (absolute); only FinalPath follows it, and refuses it when
+  // followed is false (a link that the protected-symlinks rule would not follow).
+  void AddLink(const std::string& path, const std::string& target, bool followed = true);
 
   const std::string& console() const { return console_; }
   std::size_t OpenHandles() const { return handles_.size(); }
@@ -93,7 +94,7 @@ class FakeHost final : public Host {
   HostError Close(FileHandle handle) override;
   HostError Sync(FileHandle handle) override;
   HostError SyncDirectory(const std::string& path) override;
-  std::string FinalPath(const std::string& path) override;
+  HostError FinalPath(const std::string& path, std::string& final) override;
   HostError Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
   PathInfo Stat(const std::string& path) override;
@@ -143,6 +144,7 @@ class FakeHost final : public Host {
   mutable std::recursive_mutex mutex_;  // every member below
   std::map<std::string, Node> nodes_;
   std::map<std::string, std::string> links_;
+  std::set<std::string> refused_links_;
   std::vector<std::string> journal_;
   std::set<std::string> read_only_;
   std::map<std::string, std::string> environment_;

@@ -118,6 +118,19 @@ EntryKind KindOf(mode_t mode) {
   return EntryKind::kOther;
 }
 
+// The kernel's protected-symlinks rule: in a world-writable sticky directory (/tmp, a shared
+// upload folder) a link is followed only when its owner is the directory's or the follower.
+bool MayFollow(const std::string& link_path, const struct stat& link) {
+  const auto slash = link_path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : link_path.substr(0, slash);
+  struct stat dir {};
+  if (stat(directory.c_str(), &dir) != 0) return true;  // the link was just read from there
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == dir.st_uid || link.st_uid == geteuid();
+}
+
 class PosixHost final : public Host {
  public:
   PosixHost() {
@@ -223,12 +236,16 @@ class PosixHost final : public Host {
     return error;
   }
 
-  std::string FinalPath(const std::string& path) override {
+  HostError FinalPath(const std::string& path, std::string& final) override {
     constexpr int kMostLinks = 40;  // as the kernel allows in one path
     std::string current = path;
     for (int hop = 0; hop < kMostLinks; ++hop) {
       struct stat st {};
       if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+      if (!MayFollow(current, st)) {
+        final = path;
+        return HostError::kAccess;
+      }
       std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
       const ssize_t n = readlink(current.c_str(), target.data(), target.size());
       if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
@@ -239,7 +256,8 @@ class PosixHost final : public Host {
       }
       current = std::move(target);
     }
-    return current;
+    final = std::move(current);
+    return HostError::kNone;
   }
 
   HostError Replace(const std::string& from, const std::string& to) override {
@@ -249,7 +267,8 @@ class PosixHost final : public Host {
       if (chown(from.c_str(), old.st_uid, old.st_gid) != 0) {
         (void)chown(from.c_str(), static_cast<uid_t>(-1), old.st_gid);
       }
-      chmod(from.c_str(), old.st_mode & 07777);
+      // Never a set-user-ID, set-group-ID or sticky bit: the old file's owner chose them for it.
+      chmod(from.c_str(), old.st_mode & 0777);
     }
     return rename(from.c_str(), to.c_str()) == 0 ? HostError::kNone : FromErrno(errno);
   }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -294,7 +295,41 @@ class Win32Host final : public Host {
   // The renames are written through (MOVEFILE_WRITE_THROUGH); a directory has nothing to sync.
   HostError SyncDirectory(const std::string&) override { return HostError::kNone; }
 
-  std::string FinalPath(const std::string& path) override { return path; }
+  // A listing that is a symbolic link is replaced through it: the rename goes to the file the
+  // link reaches, not over the link. A link whose target does not exist yet, or whose final
+  // path has no code page 437 spelling, is taken as it stands.
+  HostError FinalPath(const std::string& path, std::string& final) override {
+    final = path;
+    const std::wstring wide = ApiPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+      return HostError::kNone;
+    }
+    HANDLE h = CreateFileW(wide.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return HostError::kNone;
+    std::wstring reached(MAX_PATH, L'\0');
+    DWORD got = GetFinalPathNameByHandleW(h, reached.data(), static_cast<DWORD>(reached.size()),
+                                          FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (got >= reached.size()) {
+      reached.resize(got + 1);
+      got = GetFinalPathNameByHandleW(h, reached.data(), static_cast<DWORD>(reached.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    CloseHandle(h);
+    if (got == 0 || got >= reached.size()) return HostError::kNone;
+    reached.resize(got);
+    // The long form's prefix off: "\\?\C:\..." is "C:\...", "\\?\UNC\s\..." is "\\s\...".
+    if (reached.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+      reached = L"\\\\" + reached.substr(8);
+    } else if (reached.rfind(L"\\\\?\\", 0) == 0) {
+      reached = reached.substr(4);
+    }
+    std::replace(reached.begin(), reached.end(), L'\\', L'/');  // a host path's separator
+    std::string bytes;
+    if (Cp437FromWide(reached, bytes)) final = std::move(bytes);
+    return HostError::kNone;
+  }
 
   HostError Replace(const std::string& from, const std::string& to) override {
     const std::wstring source = ApiPath(from);

@@ -80,11 +80,15 @@ class Host {
   // Makes the renames done in the directory durable, where the host can; some network file
   // systems refuse it.
   virtual HostError SyncDirectory(const std::string& path) = 0;
-  // The file that writing to path finally reaches: a symbolic link followed to its target (also
-  // one that does not exist yet), path itself when it is no link.
-  virtual std::string FinalPath(const std::string& path) = 0;
-  // Puts from in the place of to in one step; an existing to's permissions, owner and group
-  // pass to the file that replaces it.
+  // The file that writing to path finally reaches, in final: a symbolic link followed to its
+  // target (also one that does not exist yet), path itself when it is no link. A link that the
+  // kernel's protected-symlinks rule would not follow is refused (kAccess): one in a
+  // world-writable sticky directory whose owner is neither the directory's nor the running
+  // user. final is then path.
+  virtual HostError FinalPath(const std::string& path, std::string& final) = 0;
+  // Puts from in the place of to in one step; an existing to's permission bits (without
+  // set-user-ID, set-group-ID and sticky), and its owner and group where the running user may
+  // give them, pass to the file that replaces it.
   virtual HostError Replace(const std::string& from, const std::string& to) = 0;
   virtual void Remove(const std::string& path) = 0;
   // What path names, following symbolic links.

@@ -142,7 +142,9 @@ TEST(DirIndexTest, NamesWithControlBytesOrOverlongAreLeftOut) {
   for (const std::string& name :
        {std::string("A\r\nB.ZIP"), std::string("\x1b[2J.ZIP"), std::string("Z\x1a.ZIP"),
         std::string("DEL\x7f.ZIP"), std::string("T\tAB.ZIP"), overlong, longest,
-        std::string("GOOD.ZIP"), std::string("\x80" "CP437.ZIP")}) {
+        std::string("GOOD.ZIP"),
+        std::string("\x80"
+                    "CP437.ZIP")}) {
     entries.push_back({name, EntryKind::kRegular, 1, 0});
   }
   const DirIndex index("/area", std::move(entries));
@@ -152,7 +154,9 @@ TEST(DirIndexTest, NamesWithControlBytesOrOverlongAreLeftOut) {
   EXPECT_EQ(index.FindFile("T\tAB.ZIP"), nullptr);
   EXPECT_EQ(index.FindFile(overlong), nullptr);
   EXPECT_EQ(index.FindFile(longest)->name, longest);
-  EXPECT_EQ(index.FindFile("?CP437.ZIP")->name, "\x80" "CP437.ZIP");
+  EXPECT_EQ(index.FindFile("?CP437.ZIP")->name,
+            "\x80"
+            "CP437.ZIP");
   EXPECT_FALSE(IsListableName("A\r\nB.ZIP"));
   EXPECT_FALSE(IsListableName(std::string("NUL\0.ZIP", 8)));
   EXPECT_TRUE(IsListableName(longest));

@@ -167,5 +167,18 @@ TEST_F(OutputCommitTest, AListingThatIsALinkIsBuiltBesideItsTargetAndReplacesIt)
   EXPECT_EQ(CommitSteps().back(), "sync-directory /real");
 }
 
+// A link that the host will not follow (another user's, in a shared sticky directory) is refused
+// as an output that cannot be written, before any file is made beside it or its target.
+TEST_F(OutputCommitTest, ALinkTheHostWillNotFollowIsRefusedBeforeAnythingIsMade) {
+  fake.host.AddFile("/real/ALLFILES.BBS", "earlier target");
+  fake.host.AddLink("/out/LINKED.BBS", "/real/ALLFILES.BBS", false);
+  OutputFile out(fake.dos);
+  EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty("/out/LINKED.BBS"); }), 5);
+  EXPECT_EQ(fake.host.console(), "\nError : Access denied -> /out/LINKED.BBS\n");
+  EXPECT_EQ(fake.host.Contents("/real/ALLFILES.BBS"), "earlier target");
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kCreateTemp), 0);
+  EXPECT_TRUE(Temporaries().empty());
+}
+
 }  // namespace
 }  // namespace orbilex
