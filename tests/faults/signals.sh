@@ -10,23 +10,34 @@ source "$(dirname "$0")/lib.sh"
 
 BREAK_SIGNALS="HUP TERM INT XCPU USR1 USR2"
 
-for signal in $BREAK_SIGNALS; do
-  name="SIG$signal ignored from the start"
+# A board whose one list is a FIFO: the run blocks in opening it, its listing begun.
+fifo_board() {
   new_board
   mkdir AREA
   mkfifo AREA/FILES.BBS
   printf '12345' > AREA/ONE.ZIP
   printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
   put_earlier_listing
-  (trap '' "$signal"; exec "$ORBILEX" > console.txt 2> stderr.txt < /dev/null) &
-  pid=$!
+}
+
+# Sends signal to the run once it waits for its list; fails the case when it never got there.
+signal_when_blocked() {
+  local name=$1 pid=$2 signal=$3
   if ! wait_for_temp_file "$pid"; then
     fail "$name: the run never reached its listing"
     kill -9 "$pid" 2> /dev/null
-    continue
+    return 1
   fi
   sleep 0.3  # blocked in opening the list
   kill -s "$signal" "$pid"
+}
+
+for signal in $BREAK_SIGNALS; do
+  name="SIG$signal ignored from the start"
+  fifo_board
+  (trap '' "$signal"; exec "$ORBILEX" > console.txt 2> stderr.txt < /dev/null) &
+  pid=$!
+  signal_when_blocked "$name" "$pid" "$signal" || continue
   sleep 0.3
   kill -0 "$pid" 2> /dev/null || fail "$name: the run ended on the signal"
   # The list arrives and the run goes on (a run that has ended has no reader for it).
@@ -42,20 +53,10 @@ done
 # Each break signal at its default while the run waits for its list.
 for signal in $BREAK_SIGNALS; do
   name="SIG$signal while a list blocks"
-  new_board
-  mkdir AREA
-  mkfifo AREA/FILES.BBS
-  printf 'AREAPATH AREA\r\n' > ORBILEX.CFG
-  put_earlier_listing
+  fifo_board
   env --default-signal="$signal" "${BREAKABLE[@]}" "$ORBILEX" > console.txt 2> stderr.txt < /dev/null &
   pid=$!
-  if ! wait_for_temp_file "$pid"; then
-    fail "$name: the run never reached its listing"
-    kill -9 "$pid" 2> /dev/null
-    continue
-  fi
-  sleep 0.3  # blocked in opening the list
-  kill -s "$signal" "$pid"
+  signal_when_blocked "$name" "$pid" "$signal" || continue
   wait_for_end "$pid"
   expect_status "$name" "$status" 255
   expect_earlier_listing "$name"

@@ -1,0 +1,1 @@
+truncate -s 10 files/one/ONE.ZIP
