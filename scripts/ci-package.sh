@@ -71,8 +71,11 @@ grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u >"$work/help.options"
 grep -oE -- '--[a-z][a-z-]*' "$work/man.plain" | sort -u >"$work/man.options"
 diff -u --label "--help" --label "$man_page" "$work/help.options" "$work/man.options" ||
   fail "--help and the manual page name different options"
-[ "$(cat "$work/help.options")" = "$(printf -- '--all\n--check\n--help\n--json\n--quiet\n--version')" ] ||
-  fail "--help names options other than --all, --check, --help, --json, --quiet and --version"
+# And each of them is one the command line knows (its table of words in src/driver).
+while read -r option; do
+  grep -qF -- "\"$option" src/driver/command_line.cpp ||
+    fail "--help names $option, which the command line does not know"
+done <"$work/help.options"
 # Short options: every -x of the help's usage and option lines, each also in the manual page.
 grep -oE -- '(^|[ [|])-[a-zA-Z]\b' "$work/help.txt" | grep -oE -- '-[a-zA-Z]' | LC_ALL=C sort -u \
   >"$work/help.short"
@@ -93,8 +96,14 @@ sed -n '/^\.SH CONFIGURATION/,/^\.SH /p' "$man_page" | sed -n 's/^\.BI \([A-Z0-9
 tr -d '\r' <examples/ORBILEX-EXAMPLE.CFG |
   sed -n -e 's/^\([A-Z][A-Z0-9]*\) .*/\1/p' -e 's/^; \(AREAFROMCTL\) .*/\1/p' |
   sort -u >"$work/example.keywords"
-[ "$(wc -l <"$work/help.keywords")" -eq 36 ] || fail "--help does not name the 36 keywords once each"
-[ "$(sort -u "$work/help.keywords" | wc -l)" -eq 36 ] || fail "--help names a keyword twice"
+# The keywords the configuration reader knows: the names of its keyword table.
+sed -n '/^constexpr KeywordAction kKeywords\[\] = {/,/^};/p' src/board/configuration.cpp |
+  grep -oE '\{\{"[A-Z][A-Z0-9]*"' | tr -d '{"' | sort >"$work/table.keywords"
+[ -s "$work/table.keywords" ] || fail "no keyword table found in src/board/configuration.cpp"
+[ "$(sort -u "$work/help.keywords" | wc -l)" -eq "$(wc -l <"$work/help.keywords")" ] ||
+  fail "--help names a keyword twice"
+diff -u --label "the keyword table" --label "--help" "$work/table.keywords" "$work/help.keywords" ||
+  fail "--help does not name each keyword the configuration reader knows"
 diff -u --label "--help" --label "$man_page" "$work/help.keywords" "$work/man.keywords" ||
   fail "--help and the manual page name different keywords"
 diff -u --label "--help" --label ORBILEX-EXAMPLE.CFG "$work/help.keywords" "$work/example.keywords" ||
