@@ -1,0 +1,1 @@
+truncate -s 1 FILES/UTIL/PKZIP.EXE
