@@ -50,15 +50,21 @@ ScanLine AreaScan::ReadUnlistedLine() {
   next_description_line_ = description_.empty() ? 0 : 1;
   const std::string_view description =
       description_.empty() ? std::string_view(settings_.UnlistedText) : description_.front();
+  ScanLine entry = FoundEntry(description);
+  entry.file.unlisted = true;
+  return entry;
+}
+
+ScanLine AreaScan::FoundEntry(std::string_view description) {
   totals_.bytes += found_.size;
   ++totals_.files;
+  ScanLine result;
   result.kind = ScanLine::Kind::kEntry;
   result.file.name = found_.name;
   result.file.size = found_.size;
   result.file.modified = found_.modified;
   result.file.description = PrepareDescription(settings_, description, prepared_);
   result.file.free_download = HasFreeDownloadMark(description);
-  result.file.unlisted = true;
   return result;
 }
 
@@ -78,16 +84,7 @@ ScanLine AreaScan::ReadLine() {
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) return result;
   if (settings_.ListUnlisted) named_.emplace_back(named.name);
-  totals_.bytes += found_.size;
-  ++totals_.files;
-  const std::string_view description = named.description;
-  result.kind = ScanLine::Kind::kEntry;
-  result.file.name = found_.name;
-  result.file.size = found_.size;
-  result.file.modified = found_.modified;
-  result.file.description = PrepareDescription(settings_, description, prepared_);
-  result.file.free_download = HasFreeDownloadMark(description);
-  return result;
+  return FoundEntry(named.description);
 }
 
 }  // namespace orbilex

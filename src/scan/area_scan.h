@@ -56,6 +56,8 @@ class AreaScan {
   // The files no list line named, read once the list has ended.
   void StartUnlisted();
   ScanLine ReadUnlistedLine();
+  // The entry of found_, counted in the totals, with description prepared.
+  ScanLine FoundEntry(std::string_view description);
 
   Dos& dos_;
   const Settings& settings_;
