@@ -55,7 +55,9 @@ template <class Wake>
 void Scout::Run(Wake wake) {
   if (scan_.Open() != 0) return;
   try {
-    while (MayRead() && !scan_.AtEnd()) {
+    // Only the list's lines ask for stats: the unlisted files (LISTUNLISTED) are the real
+    // reading's alone, so their archives are read once.
+    while (MayRead() && !scan_.ListEnded()) {
       scan_.ReadLine();
       if (++read_ % 256 == 0) wake();
     }

@@ -47,6 +47,8 @@ class AreaScan {
   void Skip(int code) { area_.open_error = code; }
   // True once the list, and with LISTUNLISTED the area's unlisted files, have ended.
   bool AtEnd();
+  // True once the list's lines have ended, whatever follows them.
+  bool ListEnded() { return unlisted_started_ || list_.AtEndOfFile(); }
   // The next line; its texts hold until the next call.
   ScanLine ReadLine();
   // 0, or the DOS code of the failure.
