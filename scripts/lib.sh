@@ -69,3 +69,20 @@ start_wine() {
   # done here, so that no later output waits on them.
   "$wine" wineboot >/dev/null 2>&1
 }
+
+# Installs the npm packages named, each at its exact version (name@1.2.3), once into a folder of
+# the build tree of their own, and sets npm_dir to it; a script run from there imports them.
+# Browsers are never downloaded: the tests drive Debian's chromium.
+npm_tools() {
+  command -v npm >/dev/null && command -v node >/dev/null || ensure_packages nodejs npm
+  npm_dir=$root/build/npm/$(printf '%s_' "$@" | tr '@/' '-+')
+  [ -d "$npm_dir/node_modules" ] && return 0
+  mkdir -p "$npm_dir"
+  echo '{"private": true}' >"$npm_dir/package.json"
+  if ! (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --save-exact \
+    "$@") >"$npm_dir/npm.log" 2>&1; then
+    cat "$npm_dir/npm.log"
+    rm -rf "$npm_dir/node_modules"
+    exit 1
+  fi
+}

@@ -55,6 +55,10 @@ struct Settings {
   Bounded<255> Utf8FName;
   Bounded<255> HtmlFName;
   Bounded<255> JsonFName;
+  // The board as a static web site in a directory of its own; each file name a link when
+  // HtmlFileUrl (a template with {area}, {tag} and {name}) is set.
+  Bounded<255> HtmlDir;
+  Bounded<255> HtmlFileUrl;
   // The area control file the areas were imported from (AREAFROMCTL); empty when none was.
   Bounded<255> AreaFromCtl;
   // Each listed file's date after its size, in either listing.
@@ -83,14 +87,14 @@ struct OutputPath {
   std::string_view path;
 };
 
-// The files the run writes, in the order they are created and put in place, the listing first;
-// those not asked for are left out.
+// The files the run writes, in the order they are created and put in place, the listing first,
+// and the web site's directory last; those not asked for are left out.
 inline std::vector<OutputPath> OutputPaths(const Settings& settings) {
   std::vector<OutputPath> paths;
   for (const OutputPath& output :
        {OutputPath{"ALLFNAME", settings.AllFName}, OutputPath{"UTF8FNAME", settings.Utf8FName},
         OutputPath{"HTMLFNAME", settings.HtmlFName}, OutputPath{"JSONFNAME", settings.JsonFName},
-        OutputPath{"NEWFNAME", settings.NewFName}}) {
+        OutputPath{"NEWFNAME", settings.NewFName}, OutputPath{"HTMLDIR", settings.HtmlDir}}) {
     if (!output.path.empty()) paths.push_back(output);
   }
   return paths;

@@ -8,6 +8,7 @@
 #include "check/area_check.h"
 #include "dos/dos.h"
 #include "dos/file_place.h"
+#include "outputs/site/file_url.h"
 
 namespace orbilex {
 namespace {
@@ -87,7 +88,21 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
         break;
       }
     }
+    if (output.keyword == "HTMLDIR" && place->file) {
+      std::string host_path;
+      if (dos.ResolvePath(output.path, host_path) == 0 &&
+          dos.host().Stat(host_path).kind != EntryKind::kDirectory) {
+        finding("site-directory-is-file",
+                " names a file, not a directory: a run stops before it writes anything");
+      }
+    }
     seen.emplace_back(named, std::move(*place));
+  }
+  if (!IsAcceptedFileUrl(settings.HtmlFileUrl)) {
+    report.Finding("site-link-refused", config.file(), config.LineOf("HTMLFILEURL"),
+                   "HTMLFILEURL " + settings.HtmlFileUrl.str() +
+                       " is no http:, https: or relative URL: a run stops before it writes "
+                       "anything");
   }
 }
 

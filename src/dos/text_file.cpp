@@ -357,6 +357,10 @@ void OutputFile::SyncToDisk() {
   }
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
+  // Nothing more is written: a run with many outputs (a web site's pages) keeps no buffer each.
+  buffer_.reset();
+  capacity_ = 0;
+  used_ = 0;
   if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
 }
 

@@ -108,7 +108,8 @@ class OutputFile {
   void Abandon();
 
   // The steps of the commit (OutputCommit). Writes out what is left, syncs and closes the
-  // temporary file; a failure is the fatal stop 101.
+  // temporary file and lets its buffer go; a failure is the fatal stop 101. An output may take
+  // it early, once complete; the commit then finds it synced.
   void SyncToDisk();
   // Renames the temporary file over the target; false, with the temporary file removed, when
   // that fails.

@@ -8,6 +8,9 @@
 #include "dos/dos_error.h"
 #include "dos/file_place.h"
 #include "outputs/cp437/allfiles_listing.h"
+#include "outputs/site/file_url.h"
+#include "outputs/site/site_directory.h"
+#include "outputs/site/site_writer.h"
 #include "outputs/web/formatting_thread.h"
 #include "outputs/web/html_listing.h"
 #include "outputs/web/json_listing.h"
@@ -65,6 +68,11 @@ void FurtherOutputs::CheckDistinct() {
     dos_.EndRun(1);
   };
   const std::vector<RunInput> inputs = RunInputs(dos_, settings_, areas_);
+  if (!IsAcceptedFileUrl(settings_.HtmlFileUrl)) {
+    dos_.console().Error(
+        Join({"HTMLFILEURL must be an http:, https: or relative URL : ", settings_.HtmlFileUrl}));
+    dos_.EndRun(1);
+  }
   std::vector<FilePlace> seen;
   for (const OutputPath& output : OutputPaths(settings_)) {
     std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
@@ -77,6 +85,7 @@ void FurtherOutputs::CheckDistinct() {
     }
     seen.push_back(std::move(*place));
   }
+  if (!settings_.HtmlDir.empty()) SiteDirectory::Check(dos_, settings_.HtmlDir);
 }
 
 void FurtherOutputs::Create(ListingSinks& outputs) {
@@ -108,6 +117,12 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
     }
     outputs.Add(*o->writer);
   }
+  if (!settings_.HtmlDir.empty()) {
+    site_ = std::make_unique<SiteDirectory>(dos_, settings_.HtmlDir);
+    site_->Open();
+    site_writer_ = std::make_unique<SiteWriter>(*site_, settings_, dos_.host());
+    outputs.Add(*site_writer_);
+  }
 }
 
 void FurtherOutputs::OpenAfterBanner() {
@@ -120,6 +135,7 @@ void FurtherOutputs::OpenAfterBanner() {
 
 void FurtherOutputs::Close() {
   for (const auto& o : outputs_) o->file.CloseFile();
+  if (site_) site_->Close();
 }
 
 void FurtherOutputs::NameOutputs() {
@@ -130,6 +146,15 @@ void FurtherOutputs::NameOutputs() {
     console.WriteText(Join({o->what, " -> ", o->name}));
     console.WriteLineEnd();
   }
+  if (site_) {
+    if (outputs_.empty() && console.LineOpen()) console.WriteLineEnd();
+    console.WriteText(Join({"Web site -> ", site_->name()}));
+    console.WriteLineEnd();
+  }
+}
+
+void FurtherOutputs::RemoveStale() {
+  if (site_) site_->RemoveStale();
 }
 
 }  // namespace orbilex

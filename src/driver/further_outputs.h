@@ -12,10 +12,13 @@
 namespace orbilex {
 
 class Dos;
+class SiteDirectory;
+class SiteWriter;
 
 // The forms of the listing beside ALLFILES.BBS that the configuration asks for (UTF8FNAME,
-// HTMLFNAME, JSONFNAME), each in its own file, fed by the listing's own scan. They are created
-// after the listing, so that the listing's rename stays the first and the commit point.
+// HTMLFNAME, JSONFNAME, and the web site of HTMLDIR), each in its own file or files, fed by the
+// listing's own scan. They are created after the listing, so that the listing's rename stays the
+// first and the commit point.
 class FurtherOutputs {
  public:
   FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas);
@@ -25,7 +28,9 @@ class FurtherOutputs {
 
   // Ends the run with status 1, before any file is made, when two outputs, the listing and the
   // new-files listing among them, name the same file ("Two outputs name the same file : <path>")
-  // or an output names one of the run's inputs ("An output names an input of the run : <path>").
+  // or an output names one of the run's inputs ("An output names an input of the run : <path>");
+  // also when HTMLFILEURL is no URL a page may link to, or HTMLDIR cannot hold the site
+  // (SiteDirectory::Check).
   void CheckDistinct();
   // Makes each file (registered for the commit) and adds its writer to outputs.
   void Create(ListingSinks& outputs);
@@ -36,6 +41,8 @@ class FurtherOutputs {
   void Close();
   // One console line each, once the commit has put them in place.
   void NameOutputs();
+  // After the commit: the files of the earlier web site that the new one no longer has go.
+  void RemoveStale();
 
  public:
   struct Output;
@@ -45,6 +52,8 @@ class FurtherOutputs {
   const Settings& settings_;
   const AreaTable& areas_;
   std::vector<std::unique_ptr<Output>> outputs_;
+  std::unique_ptr<SiteDirectory> site_;
+  std::unique_ptr<SiteWriter> site_writer_;
 };
 
 }  // namespace orbilex

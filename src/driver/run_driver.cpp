@@ -190,6 +190,7 @@ void RunOrbilex(Dos& dos) {
   dos.outputs().Commit([&] {
     if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
     further.NameOutputs();
+    further.RemoveStale();
   });
 
   ClosingMessage(console);

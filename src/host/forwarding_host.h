@@ -43,6 +43,7 @@ class ForwardingHost : public Host {
     return inner_.Replace(from, to);
   }
   void Remove(const std::string& path) override { inner_.Remove(path); }
+  HostError MakeDirectory(const std::string& path) override { return inner_.MakeDirectory(path); }
   PathInfo Stat(const std::string& path) override { return inner_.Stat(path); }
   std::optional<FileIdentity> Identify(const std::string& path) override {
     return inner_.Identify(path);

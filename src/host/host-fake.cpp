@@ -272,6 +272,23 @@ void FakeHost::Remove(const std::string& path) {
   nodes_.erase(Normalize(path));
 }
 
+HostError FakeHost::MakeDirectory(const std::string& path) {
+  const Lock lock(mutex_);
+  if (const HostError e = Fault(Op::kMakeDirectory); e != HostError::kNone) return e;
+  const std::string normal = Normalize(path);
+  if (nodes_.count(normal) != 0) return HostError::kOther;
+  const std::size_t slash = normal.find_last_of('/');
+  Node* parent = nullptr;
+  if (const HostError e = Walk(slash == 0 ? "/" : normal.substr(0, slash), parent);
+      e != HostError::kNone) {
+    return e;
+  }
+  if (parent->kind != EntryKind::kDirectory) return HostError::kNotDirectory;
+  nodes_[normal].kind = EntryKind::kDirectory;
+  Note("make-directory", normal);
+  return HostError::kNone;
+}
+
 void FakeHost::StallStatAndBreak(int nth) {
   const Lock lock(mutex_);
   stall_stat_ = Calls(Op::kStat) + nth;

@@ -36,6 +36,7 @@ class FakeHost final : public Host {
     kSync,
     kSyncDirectory,
     kReplace,
+    kMakeDirectory,
     kStat,
     kIdentify,
     kListDirectory,
@@ -97,6 +98,7 @@ class FakeHost final : public Host {
   HostError FinalPath(const std::string& path, std::string& final) override;
   HostError Replace(const std::string& from, const std::string& to) override;
   void Remove(const std::string& path) override;
+  HostError MakeDirectory(const std::string& path) override;
   PathInfo Stat(const std::string& path) override;
   std::optional<FileIdentity> Identify(const std::string& path) override;
   bool Writable(const std::string& path) override;

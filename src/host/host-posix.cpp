@@ -275,6 +275,10 @@ class PosixHost final : public Host {
 
   void Remove(const std::string& path) override { unlink(path.c_str()); }
 
+  HostError MakeDirectory(const std::string& path) override {
+    return mkdir(path.c_str(), 0777) == 0 ? HostError::kNone : FromErrno(errno);
+  }
+
   PathInfo Stat(const std::string& path) override {
     struct stat st {};
     const auto slash = path.rfind('/');

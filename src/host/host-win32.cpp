@@ -360,6 +360,10 @@ class Win32Host final : public Host {
 
   void Remove(const std::string& path) override { DeleteFileW(ApiPath(path).c_str()); }
 
+  HostError MakeDirectory(const std::string& path) override {
+    return CreateDirectoryW(ApiPath(path).c_str(), nullptr) ? HostError::kNone : LastError();
+  }
+
   PathInfo Stat(const std::string& path) override { return StatWide(ApiPath(path)); }
 
   std::optional<FileIdentity> Identify(const std::string& path) override {

@@ -91,6 +91,8 @@ class Host {
   // give them, pass to the file that replaces it.
   virtual HostError Replace(const std::string& from, const std::string& to) = 0;
   virtual void Remove(const std::string& path) = 0;
+  // Makes the directory path; its parent must exist.
+  virtual HostError MakeDirectory(const std::string& path) = 0;
   // What path names, following symbolic links.
   virtual PathInfo Stat(const std::string& path) = 0;
   // The identity of what path names, following symbolic links; empty when it names nothing.

@@ -23,7 +23,8 @@
 #   expected/absent   optional; paths, one per line, that must not exist after the run
 #   check.sh          optional; run in the copy after the run, fails the board when it fails
 #                     (what a byte comparison cannot see: a link that must stay a link)
-# No temporary listing (".orbilex-*") may be left anywhere in the copy.
+# No temporary listing (".orbilex-*", the web site's manifest ".orbilex-site" aside) may be left
+# anywhere in the copy.
 # ORBILEX_EMULATOR, when set, is the command that runs the binary (wine for orbilex.exe); the
 # environment's paths are then given as that system sees them (Wine's drive Z: is "/").
 # With ORBILEX_UPDATE_EXPECTED=1 the expected status, transcript and files are rewritten from the
@@ -130,7 +131,7 @@ fi
 if [ -f "$board/check.sh" ]; then
   (cd "$work/board" && bash "$board/check.sh") || fail "check.sh failed"
 fi
-leftover=$(find "$work/board" -name '.orbilex-*' | head -3)
+leftover=$(find "$work/board" -name '.orbilex-*' ! -name .orbilex-site | head -3)
 [ -n "$leftover" ] && fail "temporary listing left behind: $leftover"
 
 [ $failed = 0 ] && echo "PASS: $(basename "$board")"

@@ -12,15 +12,9 @@ constexpr std::array<std::string_view, 16> kPalette = {
     "#555555", "#ff5555", "#55ff55", "#ffff55", "#5555ff", "#ff55ff", "#55ffff", "#ffffff",
 };
 
-constexpr int kDefaultForeground = 7;
-constexpr int kDefaultBackground = 0;
-
 }  // namespace
 
-std::string CssOfSgr(std::string_view parameters) {
-  int foreground = kDefaultForeground;
-  int background = kDefaultBackground;
-  bool bold = false;
+void ApplySgr(std::string_view parameters, SgrColours& colours) {
   // An empty parameter counts as 0, as ESC "[m" resets.
   std::size_t start = 0;
   while (start <= parameters.size()) {
@@ -36,33 +30,34 @@ std::string CssOfSgr(std::string_view parameters) {
     }
     if (number) {
       if (n == 0) {
-        foreground = kDefaultForeground;
-        background = kDefaultBackground;
-        bold = false;
+        colours = SgrColours{};
       } else if (n == 1) {
-        bold = true;
+        colours.bold = true;
       } else if (n == 22) {
-        bold = false;
+        colours.bold = false;
       } else if (n >= 30 && n <= 37) {
-        foreground = n - 30;
+        colours.foreground = n - 30;
       } else if (n == 39) {
-        foreground = kDefaultForeground;
+        colours.foreground = SgrColours::kDefaultForeground;
       } else if (n >= 40 && n <= 47) {
-        background = n - 40;
+        colours.background = n - 40;
       } else if (n == 49) {
-        background = kDefaultBackground;
+        colours.background = SgrColours::kDefaultBackground;
       } else if (n >= 90 && n <= 97) {
-        foreground = n - 90 + 8;
+        colours.foreground = n - 90 + 8;
       } else if (n >= 100 && n <= 107) {
-        background = n - 100 + 8;
+        colours.background = n - 100 + 8;
       }
     }
     start = end + 1;
   }
-  // Bold brightens the eight dark colours, as on the PC screen.
-  const int shown = bold && foreground < 8 ? foreground + 8 : foreground;
-  return "color:" + std::string(kPalette[static_cast<std::size_t>(shown)]) +
-         ";background-color:" + std::string(kPalette[static_cast<std::size_t>(background)]);
+}
+
+std::string CssOfSgr(std::string_view parameters) {
+  SgrColours colours;
+  ApplySgr(parameters, colours);
+  return "color:" + std::string(kPalette[static_cast<std::size_t>(colours.ShownForeground())]) +
+         ";background-color:" + std::string(kPalette[static_cast<std::size_t>(colours.background)]);
 }
 
 }  // namespace orbilex

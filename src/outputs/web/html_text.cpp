@@ -8,8 +8,6 @@
 namespace orbilex {
 namespace {
 
-constexpr char kEscape = 0x1B;
-
 // The bytes that go out as they are: printable ASCII other than the five escaped, and the tab.
 constexpr std::array<bool, 256> MakePlainTable() {
   std::array<bool, 256> plain{};
@@ -63,6 +61,15 @@ std::string HtmlText(std::string_view cp437) {
   return html;
 }
 
+void AppendHtmlLines(std::string& html, std::string_view cp437) {
+  std::size_t line = 0;
+  for (std::size_t end; (end = cp437.find('\n', line)) != std::string_view::npos; line = end + 1) {
+    AppendHtmlText(html, cp437.substr(line, end - line));
+    html.push_back('\n');
+  }
+  AppendHtmlText(html, cp437.substr(line));
+}
+
 void BannerText::Feed(std::string_view bytes, std::string& html) {
   held_.append(bytes);
   if (held_.size() <= kEndOfFileWindow) return;
@@ -77,33 +84,9 @@ void BannerText::Finish(std::string& html) {
 }
 
 void BannerText::Take(std::string_view bytes, std::string& html) {
-  std::size_t start = 0;  // the run of text bytes not yet appended
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (state_ == State::kText) {
-      if (b == kEscape || b == '\n') {
-        AppendHtmlText(html, bytes.substr(start, i - start));
-        if (b == '\n') html.push_back('\n');
-        if (b == kEscape) state_ = State::kEscape;
-        start = i + 1;
-      }
-      // CR and the other control bytes are dropped by AppendHtmlText.
-      ++i;
-    } else if (state_ == State::kEscape) {
-      // ESC "[" opens a control sequence; ESC and any other byte are a sequence of their own.
-      state_ = b == '[' ? State::kSequence : State::kText;
-      start = ++i;
-    } else if (b >= 0x20 && b <= 0x3F) {
-      start = ++i;  // a parameter or intermediate byte
-    } else {
-      state_ = State::kText;
-      // A final byte ends the sequence; any other byte breaks it off and is text again.
-      if (b >= 0x40 && b <= 0x7E) ++i;
-      start = i;
-    }
-  }
-  if (state_ == State::kText) AppendHtmlText(html, bytes.substr(start));
+  escapes_.Split(
+      bytes, [&html](std::string_view run) { AppendHtmlLines(html, run); },
+      [](std::string_view) {});
 }
 
 }  // namespace orbilex

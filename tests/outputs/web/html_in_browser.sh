@@ -18,8 +18,10 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 pages=0
 while IFS= read -r page; do
-  pages=$((pages + 1))
   dir=$(dirname "$page")
+  # A web site's pages (its directory holds the manifest) have their own test.
+  [ -f "$dir/.orbilex-site" ] && continue
+  pages=$((pages + 1))
   json=$(find "$dir" -maxdepth 1 -iname '*.jsn' -o -maxdepth 1 -iname '*.json' | head -1)
   timeout 120 "$browser" --headless --no-sandbox --disable-gpu --user-data-dir="$work/profile" \
     --dump-dom "file://$page" >"$work/dom.html" 2>"$work/stderr"

@@ -1,0 +1,12 @@
+orbilexNames([
+[1,1,1,"ARJ241A.EXE"],
+[1,1,2,"LIST90H.ZIP"],
+[1,1,3,"PKZ204G.EXE"],
+[1,1,4,"4DOS60.ZIP"],
+[1,1,5,"QEDIT.ZIP"],
+[2,1,1,"DOOM19S.ZIP"],
+[2,1,2,"TETRIS.ZIP"],
+[2,1,3,"SOKOBAN.ZIP"],
+[3,1,1,"FIDONET.TXT"],
+[3,1,2,"README.1ST"]
+]);

@@ -1,0 +1,10 @@
+orbilexNames([
+[1,1,1,"\u003cscript>.zip"],
+[1,1,2,"\"q\".zip"],
+[1,1,3,"it's.zip"],
+[1,1,4,"a&b.zip"],
+[1,1,5,"café.zip"],
+[1,1,6,"╔═╗.txt"],
+[1,1,7,"plain.zip"],
+[1,1,8,"LONG.ZIP"]
+]);
