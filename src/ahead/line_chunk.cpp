@@ -6,7 +6,7 @@
 namespace orbilex {
 
 // A field added to ScanLine or ListedFile that holds a text must be copied in Add as well.
-static_assert(sizeof(ListedFile) == 2 * sizeof(std::string_view) + 3 * sizeof(std::uint64_t),
+static_assert(sizeof(ListedFile) == 3 * sizeof(std::string_view) + 3 * sizeof(std::uint64_t),
               "every text of a scan line is copied into the chunk");
 
 LineChunk::LineChunk(std::size_t bytes)
@@ -15,7 +15,8 @@ LineChunk::LineChunk(std::size_t bytes)
 }
 
 std::size_t LineChunk::TextSize(const ScanLine& line) {
-  return line.file.name.size() + line.file.description.size() + line.continuation.size();
+  return line.file.name.size() + line.file.description.size() +
+         line.file.description_as_written.size() + line.continuation.size();
 }
 
 bool LineChunk::Fits(const ScanLine& line) const {
@@ -34,6 +35,7 @@ void LineChunk::Add(const ScanLine& line) {
   ScanLine& kept = lines_.emplace_back(line);
   kept.file.name = Keep(line.file.name);
   kept.file.description = Keep(line.file.description);
+  kept.file.description_as_written = Keep(line.file.description_as_written);
   kept.continuation = Keep(line.continuation);
 }
 

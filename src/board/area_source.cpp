@@ -46,6 +46,7 @@ Area* AreaFiller::Begin(int line) {
   area.ListPath = "";
   area.AreaTag = "";
   area.NoNew = false;
+  area.Cd = false;
   return &area;
 }
 
@@ -69,6 +70,7 @@ void ApplyTypeWord(ControlFileArea& record, std::string_view word) {
   const std::string w = UpperStr(word);
   if (w == "HIDDEN") record.hidden = true;
   if (w == "NONEW" || w == "CD") record.no_new = true;
+  if (w == "CD") record.cd = true;
 }
 
 LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record) {
@@ -96,6 +98,7 @@ void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
     area->ListPath = record.list;
     area->AreaTag = record.tag;
     area->NoNew = record.no_new;
+    area->Cd = record.cd;
   }
   filler.Keep();
 }

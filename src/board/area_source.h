@@ -71,6 +71,7 @@ struct ControlFileArea {
   std::string acs;
   bool hidden = false;
   bool no_new = false;
+  bool cd = false;
   int line = 0;  // where its block began in the file
 };
 

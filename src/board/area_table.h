@@ -25,6 +25,7 @@ struct Area {
   // AREAPATH area. Kept for the outputs that name areas and for the exclusions.
   Bounded<255> AreaTag;
   bool NoNew = false;  // left out of the new-files listing (Type NoNew or CD)
+  bool Cd = false;     // Type CD: the area's files lie on a CD
 };
 
 // The file areas in listing order, in slots numbered from 1. Titles and directories pair by

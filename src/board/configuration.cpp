@@ -114,6 +114,13 @@ void SetDateFormat(Reading& r, std::string_view line) {
 }
 
 constexpr std::string_view kNewSorts = "LIST DATE";
+constexpr std::string_view kJsonFormats = "1 2";
+
+void SetJsonFormat(Reading& r, std::string_view line) {
+  if (const auto argument = r.Argument(line)) {
+    r.settings.JsonFormat = static_cast<int>(ReadChoice(kJsonFormats, *argument).value_or(0)) + 1;
+  }
+}
 
 void SetNewSort(Reading& r, std::string_view line) {
   if (const auto argument = r.Argument(line)) {
@@ -300,6 +307,7 @@ constexpr KeywordAction kKeywords[] = {
     {{"NEWTITLE", ArgumentKind::kText, kWidthOf<&Settings::NewTitle>}, Store<&Settings::NewTitle>},
     {{"NEWRANGE", ArgumentKind::kSwitch, 0}, Switch<&Settings::NewRange>},
     {{"NEWSORT", ArgumentKind::kChoice, 0, false, kNewSorts}, SetNewSort},
+    {{"JSONFORMAT", ArgumentKind::kChoice, 0, false, kJsonFormats}, SetJsonFormat},
     {{"NEWSTRING1", ArgumentKind::kText, kWidthOf<&Settings::NewString1>},
      Store<&Settings::NewString1>},
     {{"NEWSTRING2", ArgumentKind::kText, kWidthOf<&Settings::NewString2>},

@@ -79,6 +79,8 @@ struct Settings {
   orbilex::NewSort NewSort = NewSort::kList;
   Bounded<57> NewString1;
   Bounded<57> NewString2;
+  // The JSON document's format: 1, or 2 with the texts as written, host paths and more counts.
+  int JsonFormat = 1;
 };
 
 // A file the run writes: its keyword and its path as configured.

@@ -107,6 +107,21 @@ std::string UnmappedDriveHint(char drive) {
   return "drive " + letter + ": is not mapped (set ORBILEX_DRIVE_" + letter + ")";
 }
 
+std::string Dos::AbsoluteHostPath(const std::string& host_path) {
+  // "/..." on POSIX; "C:/..." or a mark of a wide root ('\x01') on Windows.
+  const bool absolute = !host_path.empty() && (host_path[0] == '/' || host_path[0] == '\x01' ||
+                                               (host_path.size() >= 2 && host_path[1] == ':'));
+  if (absolute) return host_path;
+  std::string path = host_.CurrentDirectory();
+  if (path.empty()) return host_path;
+  std::string_view rest = host_path;
+  while (rest.starts_with("./")) rest.remove_prefix(2);
+  if (rest == ".") rest = {};
+  if (path.back() != '/' && !rest.empty()) path += '/';
+  path += rest;
+  return path;
+}
+
 int Dos::ResolvePath(std::string_view dos_path, std::string& host_path, bool directory) {
   std::string base;
   if (HasDrive(dos_path)) {

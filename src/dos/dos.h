@@ -57,6 +57,9 @@ class Dos {
   // without regard to letter case. Every component but the last must name a directory, and the
   // last one too when directory is set (a file beside it that differs only in case is passed by).
   int ResolvePath(std::string_view dos_path, std::string& host_path, bool directory = false);
+  // host_path made absolute with the current directory; as it is when it is absolute already or
+  // the current directory cannot be told.
+  std::string AbsoluteHostPath(const std::string& host_path);
 
   // The first plain file in directory that name (a pattern with "?" and "*") matches.
   FoundFile FindFile(std::string_view directory, std::string_view name);

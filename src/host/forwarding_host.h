@@ -65,6 +65,7 @@ class ForwardingHost : public Host {
   HostError ConsoleWrite(std::string_view bytes) override { return inner_.ConsoleWrite(bytes); }
   std::uint64_t MonotonicMillis() override { return inner_.MonotonicMillis(); }
   std::int64_t WallClock() override { return inner_.WallClock(); }
+  std::string CurrentDirectory() override { return inner_.CurrentDirectory(); }
   std::int64_t LocalOffset(std::int64_t utc) override { return inner_.LocalOffset(utc); }
   bool BreakRequested() override { return inner_.BreakRequested(); }
   void BlockBreaks() override { inner_.BlockBreaks(); }

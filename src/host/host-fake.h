@@ -115,6 +115,8 @@ class FakeHost final : public Host {
   HostError ConsoleWrite(std::string_view bytes) override;
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
   std::int64_t WallClock() override { return wall_clock_; }
+  // Relative paths are kept as they are: the fake's current directory is its root.
+  std::string CurrentDirectory() override { return "/"; }
   std::int64_t LocalOffset(std::int64_t) override { return local_offset_; }
   bool BreakRequested() override { return break_requested_; }
   void BlockBreaks() override {}

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -390,6 +391,16 @@ class PosixHost final : public Host {
   }
 
   std::int64_t WallClock() override { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+  std::string CurrentDirectory() override {
+    std::string path(4096, '\0');
+    while (getcwd(path.data(), path.size()) == nullptr) {
+      if (errno != ERANGE || path.size() > (1U << 20)) return {};
+      path.resize(path.size() * 2);
+    }
+    path.resize(std::strlen(path.c_str()));
+    return path;
+  }
 
   // localtime_r reads TZ itself and is safe on any thread.
   std::int64_t LocalOffset(std::int64_t utc) override {

@@ -457,6 +457,22 @@ class Win32Host final : public Host {
     return bytes;
   }
 
+  // Only a directory that code page 437 spells whole has a host path here.
+  std::string CurrentDirectory() override {
+    const DWORD need = GetCurrentDirectoryW(0, nullptr);
+    if (need == 0) return {};
+    std::wstring wide(need, L'\0');
+    const DWORD got = GetCurrentDirectoryW(need, wide.data());
+    if (got == 0 || got >= need) return {};
+    wide.resize(got);
+    std::string bytes;
+    if (!Cp437FromWide(wide, bytes)) return {};
+    for (char& c : bytes) {
+      if (c == '\\') c = '/';
+    }
+    return bytes;
+  }
+
   std::optional<std::string> DriveRoot(char letter) override {
     if (letter < 'A' || letter > 'Z') return std::nullopt;
     const std::wstring name = L"ORBILEX_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));

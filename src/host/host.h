@@ -102,6 +102,8 @@ class Host {
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
 
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
+  // The current directory's host path ("/" between components); empty when it cannot be told.
+  virtual std::string CurrentDirectory() = 0;
   // The host directory of DOS drive letter (A to Z): the one that a non-empty
   // ORBILEX_DRIVE_<LETTER> variable names, as the host spells paths (never through code page
   // 437), else the host's own drive of that letter, if it has drives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "board/area_table.h"
@@ -14,6 +15,8 @@ struct AreaModel {
   const Area* slot = nullptr;
   Text list_path;      // the list's path as opened and shown on the console
   int open_error = 0;  // the DOS code when the list could not be opened: the area is skipped
+  // JSONFORMAT 2: the directory's absolute host path, "/" at its end; empty when it has none.
+  std::string host_directory;
 
   bool Listed() const { return open_error == 0; }
 };
@@ -25,8 +28,10 @@ struct ListedFile {
   std::uint64_t size = 0;
   std::int64_t modified = 0;     // seconds since 1970-01-01 UTC
   std::string_view description;  // as the listing shows it: marks taken off, trimmed, CAPS
-  bool free_download = false;    // the description began with a free-download mark
-  bool unlisted = false;         // no list line names it: listed after the listed files
+  // JSONFORMAT 2: the description as the list (or FILE_ID.DIZ) has it; empty otherwise.
+  std::string_view description_as_written;
+  bool free_download = false;  // the description began with a free-download mark
+  bool unlisted = false;       // no list line names it: listed after the listed files
 };
 
 // What one area listed.
@@ -36,6 +41,10 @@ struct AreaTotals {
   // The DOS code when a lookup found the area's directory missing or unreadable; 0 when every
   // lookup could list it, or none was made. It travels with the totals from a helper's scan.
   int directory_status = 0;
+  // JSONFORMAT 2: the names the list gives that the directory lacks, and the directory's files
+  // that no list line names (counted as the check counts them).
+  std::int64_t missing = 0;
+  std::int64_t unlisted = 0;
 };
 
 }  // namespace orbilex

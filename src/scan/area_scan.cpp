@@ -15,13 +15,34 @@ AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, i
   area_.number = area_number;
   area_.slot = &areas.Slot(area_number);
   area_.list_path = EffectiveListPath(areas, area_number);
+  if (settings.JsonFormat == 2) {
+    std::string host_directory;
+    if (dos.ResolvePath(area_.slot->AreaPath, host_directory, true) == 0) {
+      area_.host_directory = dos.AbsoluteHostPath(host_directory);
+      if (area_.host_directory.back() != '/') area_.host_directory += '/';
+    }
+  }
 }
+
+// The files of the directory that no list line names are counted once the list has ended, as
+// the check counts them.
+bool AreaScan::CountsUnlisted() const { return settings_.JsonFormat == 2; }
 
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
 
 bool AreaScan::AtEnd() {
   if (!unlisted_started_ && !list_.AtEndOfFile()) return false;
-  if (!settings_.ListUnlisted) return true;
+  if (!settings_.ListUnlisted) {
+    if (CountsUnlisted() && !unlisted_counted_) {
+      unlisted_counted_ = true;
+      totals_.unlisted =
+          static_cast<std::int64_t>(FindUnlistedFiles(dos_, area_.slot->AreaPath, area_.list_path,
+                                                      named_, RunFiles(settings_, areas_))
+                                        .size());
+      named_ = {};
+    }
+    return true;
+  }
   if (!unlisted_started_) StartUnlisted();
   return next_unlisted_ == unlisted_.size() && next_description_line_ == description_.size();
 }
@@ -33,6 +54,7 @@ void AreaScan::StartUnlisted() {
       FindUnlistedFiles(dos_, directory, area_.list_path, named_, RunFiles(settings_, areas_));
   named_ = {};
   if (dos_.ResolvePath(directory, host_directory_, true) != 0) unlisted_.clear();
+  totals_.unlisted = static_cast<std::int64_t>(unlisted_.size());
   if (!host_directory_.empty() && host_directory_.back() != '/') host_directory_ += '/';
 }
 
@@ -65,6 +87,7 @@ ScanLine AreaScan::FoundEntry(std::string_view description) {
   result.file.modified = found_.modified;
   result.file.description = PrepareDescription(settings_, description, prepared_);
   result.file.free_download = HasFreeDownloadMark(description);
+  if (CountsUnlisted()) result.file.description_as_written = description;
   return result;
 }
 
@@ -82,8 +105,11 @@ ScanLine AreaScan::ReadLine() {
   found_ = std::move(named.found);
   if (totals_.directory_status == 0) totals_.directory_status = found_.directory_status;
   last_lookup_found_ = found_.status == 0;
-  if (!last_lookup_found_) return result;
-  if (settings_.ListUnlisted) named_.emplace_back(named.name);
+  if (!last_lookup_found_) {
+    if (!line.FirstWord().empty()) ++totals_.missing;
+    return result;
+  }
+  if (settings_.ListUnlisted || CountsUnlisted()) named_.emplace_back(named.name);
   return FoundEntry(named.description);
 }
 

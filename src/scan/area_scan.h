@@ -57,6 +57,7 @@ class AreaScan {
  private:
   // The files no list line named, read once the list has ended.
   void StartUnlisted();
+  bool CountsUnlisted() const;
   ScanLine ReadUnlistedLine();
   // The entry of found_, counted in the totals, with description prepared.
   ScanLine FoundEntry(std::string_view description);
@@ -74,6 +75,7 @@ class AreaScan {
   // LISTUNLISTED: the names and patterns that found a file, then the files none of them named.
   std::vector<std::string> named_;
   bool unlisted_started_ = false;
+  bool unlisted_counted_ = false;
   std::string host_directory_;
   std::vector<FoundFile> unlisted_;
   std::size_t next_unlisted_ = 0;

@@ -21,6 +21,8 @@
 #                     limits the program checks before the parser are its own words, kept)
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
+#   mask-board-path   optional; the copy's directory in the files the run left is masked as
+#                     <BOARD> before they are compared (a JSON document's host paths)
 #   check.sh          optional; run in the copy after the run, fails the board when it fails
 #                     (what a byte comparison cannot see: a link that must stay a link)
 # No temporary listing (".orbilex-*", the web site's manifest ".orbilex-site" aside) may be left
@@ -88,6 +90,12 @@ sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
        -e '/^Error : .*, line [0-9]+ : (the file is larger than 16 MiB|a key of more than 256 parts)$/!s/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
        -e "s|$BOARD_PATH|<BOARD>|g" \
        "$raw" > "$work/console.txt"
+
+if [ -f "$board/mask-board-path" ] && [ -d "$board/expected/files" ]; then
+  (cd "$board/expected/files" && find . -type f) | while read -r f; do
+    [ -f "$work/board/$f" ] && sed -i "s|$BOARD_PATH|<BOARD>|g" "$work/board/$f"
+  done
+fi
 
 if [ "${ORBILEX_UPDATE_EXPECTED:-}" = 1 ]; then
   mkdir -p "$board/expected"

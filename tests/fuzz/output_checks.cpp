@@ -153,7 +153,13 @@ void WriteSelection(const EventLog& log, bool with_files, OutputFile& out, const
     model.slot = &kept.Slot(model.number);
     listing.BeginArea(model);
     for (const EventLog::File& file : area.files) {
-      listing.Entry({file.name, file.size, file.modified, file.description, file.free_download});
+      ListedFile listed;
+      listed.name = file.name;
+      listed.size = file.size;
+      listed.modified = file.modified;
+      listed.description = file.description;
+      listed.free_download = file.free_download;
+      listing.Entry(listed);
       for (const std::string& line : file.continuations) listing.Continuation(line);
     }
     listing.EndArea(model, area.totals);

@@ -73,7 +73,10 @@ void FormattingThread::Entry(const ListedFile& file) {
   event.description_length = file.description.size();
   event.size = file.size;
   event.modified = file.modified;
+  event.as_written = Keep(file.description_as_written);
+  event.as_written_length = file.description_as_written.size();
   event.free_download = file.free_download;
+  event.unlisted = file.unlisted;
   Add(event);
 }
 
@@ -185,10 +188,18 @@ void FormattingThread::Replay(const Batch& batch) {
       case Kind::kBeginArea:
         sink_->BeginArea(batch.areas[e.area]);
         break;
-      case Kind::kEntry:
-        sink_->Entry(ListedFile{text(e.text, e.text_length), e.size, e.modified,
-                                text(e.description, e.description_length), e.free_download});
+      case Kind::kEntry: {
+        ListedFile file;
+        file.name = text(e.text, e.text_length);
+        file.size = e.size;
+        file.modified = e.modified;
+        file.description = text(e.description, e.description_length);
+        file.description_as_written = text(e.as_written, e.as_written_length);
+        file.free_download = e.free_download;
+        file.unlisted = e.unlisted;
+        sink_->Entry(file);
         break;
+      }
       case Kind::kContinuation:
         sink_->Continuation(text(e.text, e.text_length));
         break;

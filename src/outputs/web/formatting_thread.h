@@ -65,9 +65,12 @@ class FormattingThread final : public ListingSink {
     std::size_t text_length = 0;
     std::size_t description = 0;  // an entry's description
     std::size_t description_length = 0;
+    std::size_t as_written = 0;  // an entry's description as written
+    std::size_t as_written_length = 0;
     std::uint64_t size = 0;
     std::int64_t modified = 0;
     bool free_download = false;
+    bool unlisted = false;
     std::size_t area = 0;  // index into the batch's areas
     AreaTotals totals;
   };

@@ -34,14 +34,59 @@ void SetText(Json& value, std::string_view cp437) {
   AppendUtf8FromCp437(cp437, text);
 }
 
+// Whether bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the byte after the lead
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string LowerHex(std::string_view bytes) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 0x0F];
+  }
+  return hex;
+}
+
 }  // namespace
 
 struct JsonListing::Serialiser {
-  Serialiser() {
+  explicit Serialiser(bool format2) {
     file["name"] = "";
     file["size"] = 0u;
     file["modified"] = "";
     file["description"] = "";
+    if (format2) file["description_as_written"] = "";
     file["free_download"] = false;
   }
   // Appends value's text to the text waiting to go out.
@@ -58,13 +103,14 @@ JsonListing::JsonListing(TextOut& out, const Settings& settings)
     : out_(out),
       marks_new_(!settings.NewFName.empty()),
       settings_(settings),
-      json_(std::make_unique<Serialiser>()) {}
+      format2_(settings.JsonFormat == 2),
+      json_(std::make_unique<Serialiser>(format2_)) {}
 
 JsonListing::~JsonListing() = default;
 
 void JsonListing::BeginRun(const RunInfo& run) {
   Json head;
-  head["format"] = 1;
+  head["format"] = format2_ ? 2 : 1;
   head["generator"] = std::string(run.generator);
   head["version"] = std::string(run.version);
   head["started"] = IsoUtcTime(run.started);
@@ -77,11 +123,18 @@ void JsonListing::BeginArea(const AreaModel& area) {
   const Area& slot = *area.slot;
   Json fields;
   fields["number"] = area.number;
-  if (!slot.AreaTag.empty()) fields["tag"] = JsonText(slot.AreaTag);  // imported areas have one
+  // Imported areas have a tag; format 2 gives it always, empty for configured areas.
+  if (format2_ || !slot.AreaTag.empty()) fields["tag"] = JsonText(slot.AreaTag);
   fields["title"] = JsonText(slot.AreaName);
   fields["directory"] = JsonText(slot.AreaPath);
   fields["list"] = JsonText(area.list_path);
   if (!area.Listed()) fields["error"] = JsonText(DosErrorText(area.open_error));
+  if (format2_) {
+    fields["no_new"] = slot.NoNew;
+    fields["cd"] = slot.Cd;
+  }
+  host_directory_ = area.host_directory;
+  area_new_files_ = 0;
   out_.Write(first_area_ ? "\n" : ",\n");
   out_.Write(OpenObject(fields));
   out_.Write(",\"files\":[");
@@ -98,13 +151,16 @@ void JsonListing::Entry(const ListedFile& file) {
   object["size"] = file.size;
   object["modified"].get_ref<std::string&>() = IsoUtcTime(file.modified);
   SetText(object["description"], file.description);
+  if (format2_) SetText(object["description_as_written"], file.description_as_written);
   object["free_download"] = file.free_download;
+  const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
+  area_new_files_ += is_new ? 1 : 0;
   if (marks_new_) {
-    const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
     object["new"] = is_new;
     new_files_ += is_new ? 1 : 0;
     new_bytes_ += is_new ? file.size : 0;
   }
+  if (format2_) SetHostPath(object, file.name);
   std::string& text = json_->text;
   text = first_file_ ? "\n" : ",\n";
   json_->Dump(object);
@@ -114,6 +170,25 @@ void JsonListing::Entry(const ListedFile& file) {
   first_file_ = false;
   file_open_ = true;
   first_continuation_ = true;
+}
+
+// The file's absolute host path as text when its bytes are UTF-8, else as their hex digits;
+// neither when the directory has no host path.
+void JsonListing::SetHostPath(Json& object, std::string_view name) {
+  if (host_directory_.empty()) {
+    object.erase("host_path");
+    object.erase("host_path_bytes");
+    return;
+  }
+  std::string path = host_directory_;
+  path += name;
+  if (IsUtf8(path)) {
+    object.erase("host_path_bytes");
+    object["host_path"] = std::move(path);
+  } else {
+    object.erase("host_path");
+    object["host_path_bytes"] = LowerHex(path);
+  }
 }
 
 void JsonListing::Continuation(std::string_view description) {
@@ -137,6 +212,14 @@ void JsonListing::EndArea(const AreaModel&, const AreaTotals& totals) {
   Json counts;
   counts["files_listed"] = totals.files;
   counts["bytes_listed"] = totals.bytes;
+  if (format2_) {
+    counts["missing"] = totals.missing;
+    counts["unlisted"] = totals.unlisted;
+    counts["new_files"] = area_new_files_;
+    missing_ += totals.missing;
+    unlisted_ += totals.unlisted;
+    all_new_files_ += area_new_files_;
+  }
   out_.Write(first_file_ ? "]," : "\n],");
   out_.Write(Members(counts));
   out_.Write("}");
@@ -152,6 +235,11 @@ void JsonListing::EndRun() {
   if (marks_new_) {
     board["new_files_listed"] = new_files_;
     board["new_bytes_listed"] = new_bytes_;
+  }
+  if (format2_) {
+    board["missing"] = missing_;
+    board["unlisted"] = unlisted_;
+    board["new_files"] = all_new_files_;
   }
   out_.Write(first_area_ ? "]," : "\n],");
   out_.Write("\"totals\":");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,19 @@ class JsonListing final : public ListingSink {
 
  private:
   void EndFile();
+  struct Serialiser;
+  void SetHostPath(nlohmann::ordered_json& object, std::string_view name);
 
   TextOut& out_;
   bool marks_new_;
   const Settings& settings_;
+  bool format2_;  // JSONFORMAT 2
   NewFileRule new_rule_;
   bool area_takes_part_ = false;
   std::int64_t new_files_ = 0;
   std::uint64_t new_bytes_ = 0;
   // The library's objects, made once: a file object whose values change from file to file and
   // the serialiser that writes it (a serialiser is costly to make, one per file would dominate).
-  struct Serialiser;
   std::unique_ptr<Serialiser> json_;
   bool first_area_ = true;
   bool first_file_ = true;
@@ -51,6 +54,12 @@ class JsonListing final : public ListingSink {
   std::int64_t areas_ = 0;
   std::int64_t files_ = 0;
   std::uint64_t bytes_ = 0;
+  // Format 2: the area's directory on this host, and the counts of the area and of the board.
+  std::string host_directory_;
+  std::int64_t area_new_files_ = 0;
+  std::int64_t missing_ = 0;
+  std::int64_t unlisted_ = 0;
+  std::int64_t all_new_files_ = 0;
 };
 
 }  // namespace orbilex

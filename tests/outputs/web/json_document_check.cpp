@@ -48,9 +48,15 @@ int main(int argc, char** argv) {
   } catch (const nlohmann::json::exception& e) {
     return Fail(std::string(argv[1]) + ": not JSON: " + e.what());
   }
-  if (!doc.is_object() || doc.begin().key() != "format" || doc["format"] != 1) {
-    return Fail("\"format\": 1 does not come first");
+  if (!doc.is_object() || doc.begin().key() != "format" ||
+      (doc["format"] != 1 && doc["format"] != 2)) {
+    return Fail("\"format\": 1 or 2 does not come first");
   }
+  // Format 2 counts each area's missing, unlisted and new files, and the board adds them up.
+  const bool format2 = doc["format"] == 2;
+  std::int64_t missing = 0;
+  std::int64_t unlisted = 0;
+  std::int64_t area_new_files = 0;
   for (const char* key : {"generator", "version", "started", "areas", "totals"}) {
     if (!doc.contains(key)) return Fail(std::string("no \"") + key + "\"");
   }
@@ -76,6 +82,15 @@ int main(int argc, char** argv) {
     if (area["files"].size() != area["files_listed"].get<std::size_t>()) {
       return Fail("an area's files_listed is not its number of files");
     }
+    if (format2) {
+      missing += area["missing"].get<std::int64_t>();
+      unlisted += area["unlisted"].get<std::int64_t>();
+      area_new_files += area["new_files"].get<std::int64_t>();
+    }
+  }
+  if (format2 && (doc["totals"]["missing"] != missing || doc["totals"]["unlisted"] != unlisted ||
+                  doc["totals"]["new_files"] != area_new_files)) {
+    return Fail("the board's missing, unlisted or new_files is not the sum of its areas'");
   }
   if (doc["totals"]["files_listed"] != files) return Fail("the board's files_listed is wrong");
   if (marks_new && doc["totals"]["new_files_listed"] != new_files) {
