@@ -32,6 +32,7 @@ install(TARGETS orbilex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packed}/orbilex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/ORBILEX-EXAMPLE.CFG
               ${PROJECT_SOURCE_DIR}/packaging/deb/copyright ${packed}/changelog.gz
+              ${PROJECT_SOURCE_DIR}/docs/orbilex-json.schema.json
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/board DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The nightly run's systemd service and timer (templates, one instance per board directory);

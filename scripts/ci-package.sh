@@ -122,7 +122,8 @@ deb=$(ls "$work"/deb/orbilex_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$work/contents"
 for f in ./usr/bin/orbilex ./usr/share/man/man1/orbilex.1.gz ./usr/share/doc/orbilex/copyright \
-  ./usr/share/doc/orbilex/changelog.gz ./usr/share/doc/orbilex/ORBILEX-EXAMPLE.CFG ./usr/share/doc/orbilex/board/ORBILEX.CFG \
+  ./usr/share/doc/orbilex/changelog.gz ./usr/share/doc/orbilex/ORBILEX-EXAMPLE.CFG \
+  ./usr/share/doc/orbilex/orbilex-json.schema.json ./usr/share/doc/orbilex/board/ORBILEX.CFG \
   ./usr/share/doc/orbilex/board/COLOR.CFG ./usr/share/doc/orbilex/board/FILES/UTIL/FILES.BBS \
   ./usr/lib/systemd/system/orbilex@.service ./usr/lib/systemd/system/orbilex@.timer; do
   grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
