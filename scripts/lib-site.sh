@@ -34,7 +34,8 @@ large_site() {
     "$orbilex" ORBILEX.CFG >console.log) || { cat "$work/large/console.log"; exit 1; }
 }
 
-# The fixture boards' sites as the tests expect them, each beside the style sheet and script.
+# The fixture boards' sites as the tests expect them, each beside the style sheet, script and
+# icon.
 fixture_sites() {
   local b dir
   for b in "$root"/tests/e2e/boards/site-*/expected/files/*/.orbilex-site; do
@@ -43,7 +44,6 @@ fixture_sites() {
     cp -a "$dir" "$work/fixtures/$(basename "$(dirname "$(dirname "$(dirname "$dir")")")")"
   done
   for dir in "$work"/fixtures/*; do
-    cp "$root/tests/e2e/boards/site-demo/expected/files/SITE/site.css" \
-      "$root/tests/e2e/boards/site-demo/expected/files/SITE/site.js" "$dir/"
+    cp "$root"/tests/e2e/boards/site-demo/expected/files/SITE/site.{css,js,svg} "$dir/"
   done
 }

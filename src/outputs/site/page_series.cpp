@@ -36,7 +36,8 @@ std::string PageStart(std::string_view title) {
   html.append("\">\n<title>");
   html.append(title);
   html.append(
-      "</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n"
+      "</title>\n<link rel=\"icon\" href=\"site.svg\" type=\"image/svg+xml\">\n"
+      "<link rel=\"stylesheet\" href=\"site.css\">\n"
       "<script src=\"site.js\" defer></script>\n</head>\n<body>\n<div class=\"page\">\n"
       "<header><nav aria-label=\"Site\"><a href=\"index.html\">All areas</a>"
       "<a href=\"new.html\">New files</a></nav></header>\n<main>\n");

@@ -10,8 +10,10 @@ namespace orbilex {
 
 // The most a page may hold: every file of the site stays under it.
 inline constexpr std::size_t kPageLimit = 1024 * 1024;
-// The most items of a list on one page; a longer list goes on over numbered pages.
-inline constexpr int kItemsPerPage = 500;
+// The most items of a list on one page; a longer list goes on over numbered pages. 250 entries
+// keep a page's first paint and blocking time within Lighthouse's best marks on a phone over a
+// plain server that does not compress (scripts/lighthouse-site.sh).
+inline constexpr int kItemsPerPage = 250;
 
 // What a page of a series shows around its list.
 struct PageFrame {

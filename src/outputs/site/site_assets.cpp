@@ -14,6 +14,7 @@ constexpr std::string_view kStyle =
 --c0:#1f2328;--c1:#b31d28;--c2:#116329;--c3:#7d4e00;--c4:#0a45c2;--c5:#8a2b9e;--c6:#0b6171;--c8:#57606a;--c9:#cf222e;--c10:#1a7f37;--c11:#6e5a00;--c12:#0550ae;--c13:#a626a4;--c14:#086a75;--c15:var(--fg)}}
 *,*::before,*::after{box-sizing:border-box}
 [hidden]{display:none!important}
+@media (scripting:none){.tools{display:none}}
 html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
 body{margin:0;background:var(--bg);color:var(--fg);font:16px/1.5 system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif}
 .page{max-width:76rem;margin:0 auto;padding:.5rem 1rem 2rem}
@@ -25,12 +26,12 @@ h1{font-size:1.5rem;line-height:1.25;margin:.5rem 0;overflow-wrap:break-word}
 h2{font-size:1.15rem;margin:1.25rem 0 .5rem}
 p{margin:.5rem 0}
 .muted{color:var(--muted)}
-.banner{margin:0 0 1rem;padding:.5rem;max-width:100%;overflow-x:auto;background:var(--panel);border-radius:4px;font:clamp(7px,1.6vw,14px)/1.15 "DejaVu Sans Mono",Consolas,"Courier New",monospace}
+.banner{margin:0 0 1rem;padding:.5rem;max-width:100%;overflow-x:auto;background:var(--panel);border-radius:4px;font:clamp(9px,1.6vw,14px)/1.15 "DejaVu Sans Mono",Consolas,"Courier New",monospace}
 .tools{margin:.75rem 0}
 .tools label{display:block;margin-bottom:.25rem}
 input[type=search]{font:inherit;width:100%;max-width:32rem;min-height:44px;padding:.5rem .75rem;color:var(--fg);background:var(--panel);border:1px solid var(--muted);border-radius:4px}
 ul.list{list-style:none;margin:0;padding:0;border-top:1px solid var(--line)}
-ul.list>li{padding:.5rem 0;border-bottom:1px solid var(--line)}
+ul.list>li{padding:.5rem 0;border-bottom:1px solid var(--line);content-visibility:auto;contain-intrinsic-size:auto 5rem}
 li.area a{display:inline-block;min-height:24px;padding:.25rem 0;font-weight:600}
 li.area .meta{display:block;color:var(--muted)}
 li.file{display:grid;grid-template-columns:minmax(0,16ch) 7ch 11ch minmax(0,1fr);gap:0 1rem}
@@ -71,7 +72,6 @@ constexpr std::string_view kScript = R"js('use strict';
     var items = Array.prototype.slice.call(document.querySelectorAll('ul.list > li'));
     var texts = items.map(function (li) { return lower(li.textContent); });
     var shown = document.getElementById('filter-count');
-    box.closest('.tools').hidden = false;
     box.addEventListener('input', function () {
       var q = lower(box.value.trim());
       var n = 0;
@@ -142,7 +142,6 @@ constexpr std::string_view kScript = R"js('use strict';
         found > MAX_HITS ? found + ' names found, the first ' + MAX_HITS + ' shown.' :
         found + (found === 1 ? ' name found.' : ' names found.');
     }
-    section.hidden = false;
     box.addEventListener('focus', load);
     box.addEventListener('input', function () { load(); show(); });
   }
@@ -152,9 +151,16 @@ constexpr std::string_view kScript = R"js('use strict';
 })();
 )js";
 
+// A page without an icon makes the browser ask for /favicon.ico, which no site of files has.
+constexpr std::string_view kIcon =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\"><rect width=\"16\" "
+    "height=\"16\" rx=\"3\" fill=\"#0550ae\"/><path d=\"M4 4h8v2H4zm0 3h8v2H4zm0 3h5v2H4z\" "
+    "fill=\"#fff\"/></svg>\n";
+
 }  // namespace
 
 std::string_view SiteStyle() { return kStyle; }
 std::string_view SiteScript() { return kScript; }
+std::string_view SiteIcon() { return kIcon; }
 
 }  // namespace orbilex

@@ -22,7 +22,8 @@ bool IsSiteFileName(std::string_view name) {
   for (const char c : name) {
     if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.')) return false;
   }
-  return name.ends_with(".html") || name.ends_with(".js") || name.ends_with(".css");
+  return name.ends_with(".html") || name.ends_with(".js") || name.ends_with(".css") ||
+         name.ends_with(".svg");
 }
 
 void SiteDirectory::Check(Dos& dos, std::string_view directory) {

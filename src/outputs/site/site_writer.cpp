@@ -65,7 +65,7 @@ std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
 }
 
 constexpr std::string_view kFilterTools =
-    "<p class=\"tools\" hidden><label for=\"filter\">Filter this page</label>"
+    "<p class=\"tools\"><label for=\"filter\">Filter this page</label>"
     "<input type=\"search\" id=\"filter\" autocomplete=\"off\"> "
     "<span id=\"filter-count\" class=\"muted\" aria-live=\"polite\"></span></p>\n";
 
@@ -90,6 +90,7 @@ void SiteWriter::BeginRun(const RunInfo& run) {
   footer_ = HtmlText(run.footer);
   files_.Write("site.css", SiteStyle());
   files_.Write("site.js", SiteScript());
+  files_.Write("site.svg", SiteIcon());
 }
 
 void SiteWriter::Banner(std::string_view bytes) {
@@ -290,7 +291,7 @@ void SiteWriter::WriteIndex() {
                     Count(static_cast<std::int64_t>(areas_.size()), "area", "areas") +
                     "; <a href=\"new.html\">" + Count(new_files, "new file", "new files") +
                     "</a> of the last " + Count(settings_.NewDays, "day", "days") + "</p>\n";
-  top.append("<section class=\"tools\" hidden aria-label=\"Search\" data-parts=\"");
+  top.append("<section class=\"tools\" aria-label=\"Search\" data-parts=\"");
   top.append(std::to_string(search_parts_));
   top.append(
       "\"><label for=\"search\">Search every file name of the board</label>"

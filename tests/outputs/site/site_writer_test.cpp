@@ -83,9 +83,9 @@ TEST(SiteWriterTest, EveryPageOfASmallBoard) {
   MemorySite site = Site(areas);
   std::vector<std::string> names;
   for (const auto& [name, content] : site.files) names.push_back(name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"area-1.html", "area-2.html", "area-3.html", "index.html",
-                                      "new.html", "search-1.js", "site.css", "site.js"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"area-1.html", "area-2.html", "area-3.html",
+                                             "index.html", "new.html", "search-1.js", "site.css",
+                                             "site.js", "site.svg"}));
   const std::string& index = site.files["index.html"];
   EXPECT_EQ(Occurrences(index, "<span class=\"c11\">Welcome</span>"), 1);
   EXPECT_EQ(Occurrences(index, "3 files, 4.5K in 3 areas"), 1);
@@ -158,9 +158,12 @@ TEST(SiteWriterTest, ALongAreaSplitsAndAHugeDescriptionIsCutWithAMark) {
   EXPECT_EQ(site.files.count("area-1-4.html"), 0u);
   EXPECT_EQ(Occurrences(site.files["area-1.html"], "(cut short)"), 1);
   for (const auto& [name, content] : site.files) EXPECT_LE(content.size(), kPageLimit) << name;
-  // The search finds an entry of the third page on that page, under its number in the area.
-  EXPECT_EQ(Occurrences(site.files["search-1.js"], "[1,3,1001,\"F1000\"]"), 1);
-  EXPECT_EQ(Occurrences(site.files["area-1-3.html"], "id=\"f1001\""), 1);
+  // The search finds the last entry on the third page, under its number in the area.
+  const std::string last = std::to_string(kItemsPerPage * 2 + 5);
+  EXPECT_EQ(Occurrences(site.files["search-1.js"],
+                        "[1,3," + last + ",\"F" + std::to_string(kItemsPerPage * 2 + 4) + "\"]"),
+            1);
+  EXPECT_EQ(Occurrences(site.files["area-1-3.html"], "id=\"f" + last + "\""), 1);
 }
 
 }  // namespace

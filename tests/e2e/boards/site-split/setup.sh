@@ -1,4 +1,4 @@
-# An area of 1,101 files spreads over three pages, and its 501 new files over two pages of
+# An area of 1,101 files spreads over five pages, and its 501 new files over three pages of
 # new.html; the other area is empty, a third's list is missing.
 mkdir -p BIG EMPTY
 : >EMPTY/FILES.BBS

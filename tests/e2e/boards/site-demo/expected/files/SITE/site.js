@@ -9,7 +9,6 @@
     var items = Array.prototype.slice.call(document.querySelectorAll('ul.list > li'));
     var texts = items.map(function (li) { return lower(li.textContent); });
     var shown = document.getElementById('filter-count');
-    box.closest('.tools').hidden = false;
     box.addEventListener('input', function () {
       var q = lower(box.value.trim());
       var n = 0;
@@ -80,7 +79,6 @@
         found > MAX_HITS ? found + ' names found, the first ' + MAX_HITS + ' shown.' :
         found + (found === 1 ? ' name found.' : ' names found.');
     }
-    section.hidden = false;
     box.addEventListener('focus', load);
     box.addEventListener('input', function () { load(); show(); });
   }
