@@ -6,10 +6,11 @@ set -euo pipefail
 # header-only); chromium: the HTML page checked in a real browser (and nodejs with npm, which
 # fetch puppeteer-core and Lighthouse for the web site's checks); strace and tmux: the fault
 # and terminal tests; libarchive-dev: the descriptions inside uploads (FILE_ID.DIZ), with
-# python3, zip and p7zip-full making the test archives; python3-jsonschema: every JSON document
-# the tests make checked against docs/orbilex-json.schema.json.
+# python3, zip, p7zip-full, gcab and genisoimage making the test archives; python3-jsonschema:
+# every JSON document the tests make checked against docs/orbilex-json.schema.json.
 packages=(cmake g++ ninja-build libgtest-dev time strace tmux nlohmann-json3-dev
-          libtomlplusplus-dev chromium libarchive-dev python3 zip p7zip-full python3-jsonschema)
+          libtomlplusplus-dev chromium libarchive-dev python3 zip p7zip-full gcab genisoimage
+          python3-jsonschema)
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do

@@ -56,6 +56,8 @@ TEST(ArchiveMemberTest, ReadsTheTopLevelDescriptionOfEachFormat) {
       {"plain.tar", kDiz},
       {"dot-slash.tar", kDiz},
       {"plain.7z", kDiz},
+      {"plain.cab", kDiz},
+      {"plain.iso", kDiz},
       {"ansi-diz.zip", {"Bright text and bell"}},
       {"limit-diz.zip", {"Exactly at the bound"}},
   };

@@ -5,8 +5,8 @@
    make_archives.py OUTDIR REALDATA
 
 Each case is one file; the unit tests name the description each must give. Made with python3's
-zipfile and tarfile, Debian's zip (for an encrypted zip, zip -P) and 7z (p7zip-full); nothing is
-downloaded. The same inputs give the same archives."""
+zipfile and tarfile, Debian's zip (for an encrypted zip, zip -P), 7z (p7zip-full), gcab and
+genisoimage; nothing is downloaded. The same inputs give the same archives."""
 import io
 import os
 import subprocess
@@ -113,6 +113,14 @@ run_in_temp([("FILE_ID.DIZ", DIZ), ("DATA.BIN", filler)],
 run_in_temp([("FILE_ID.DIZ", DIZ)],
             ["7z", "a", "-bd", "-y", "-mtm=off", "-psecret", "-mhe=on",
              os.path.abspath(os.path.join(out, "encrypted.7z"))])
+
+run_in_temp([("FILE_ID.DIZ", DIZ), ("PROG.EXE", b"MZ")],
+            ["gcab", "-c", "-n", os.path.abspath(os.path.join(out, "plain.cab"))])
+with tempfile.TemporaryDirectory() as work:
+    with open(os.path.join(work, "FILE_ID.DIZ"), "wb") as f:
+        f.write(DIZ)
+    subprocess.run(["genisoimage", "-quiet", "-o", os.path.join(out, "plain.iso"), work],
+                   check=True)
 
 # The real descriptions, each in a zip of its own: real-<name>.zip.
 folder = os.path.join(realdata, "file_id_diz")
