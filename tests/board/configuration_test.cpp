@@ -479,6 +479,42 @@ TEST(ReadConfigurationTest, EveryNewKeywordNeedsItsArgument) {
   }
 }
 
+// DATEFORMAT, NEWSORT and JSONFORMAT take one of their words in any letter case; anything else
+// is the first word, whatever an earlier line gave.
+TEST(ReadConfigurationTest, ChoicesTakeTheirWordsAndFallBackToTheFirst) {
+  struct Case {
+    const char* lines;
+    DateFormat date_format;
+    NewSort new_sort;
+    int json_format;
+  };
+  const Case cases[] = {
+      {"", DateFormat::kMdy, NewSort::kList, 1},
+      {"DATEFORMAT dmy\r\nNEWSORT Date\r\nJSONFORMAT 2\r\n", DateFormat::kDmy, NewSort::kDate, 2},
+      {"DATEFORMAT ISO\r\n", DateFormat::kIso, NewSort::kList, 1},
+      {"DATEFORMAT ISO\r\nDATEFORMAT YMD\r\n", DateFormat::kMdy, NewSort::kList, 1},
+      {"NEWSORT DATE\r\nNEWSORT newest\r\n", DateFormat::kMdy, NewSort::kList, 1},
+      {"JSONFORMAT 2\r\nJSONFORMAT 3\r\n", DateFormat::kMdy, NewSort::kList, 1},
+      {"DATEFORMAT DMY ISO\r\nJSONFORMAT 02\r\n", DateFormat::kMdy, NewSort::kList, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    ReadOk run(c.lines);
+    EXPECT_EQ(run.settings.DateFormat, c.date_format);
+    EXPECT_EQ(run.settings.NewSort, c.new_sort);
+    EXPECT_EQ(run.settings.JsonFormat, c.json_format);
+  }
+}
+
+TEST(ReadConfigurationTest, TheDateAndBulletinKeywordsNeedTheirArgument) {
+  for (const char* keyword : {"SHOWFILEDATE", "DATEFORMAT", "SHOWRUNDATE", "NEWTITLE", "NEWRANGE",
+                              "NEWSORT", "NEWSTRING1", "NEWSTRING2", "JSONFORMAT"}) {
+    ConfigRun run("CAPS ON\r\n" + std::string(keyword) + " \t\r\nCOLORS ON\r\n");
+    EXPECT_EQ(run.Read(), 1) << keyword;
+    EXPECT_FALSE(run.settings.Colors) << keyword;
+  }
+}
+
 TEST(ReadConfigurationTest, AnOutOfRangeNewDaysGivesTheDefaultNotTheEarlierValue) {
   ReadOk run("NEWDAYS 30\r\nNEWDAYS 3651\r\n");
   EXPECT_EQ(run.settings.NewDays, 7);
