@@ -38,6 +38,7 @@ std::string_view UsageText() {
          "  New files      NEWFNAME NEWDAYS NEWTITLE NEWRANGE NEWSORT NEWSTRING1\n"
          "                 NEWSTRING2\n"
          "  Other forms    UTF8FNAME HTMLFNAME JSONFNAME JSONFORMAT\n"
+         "  Web site       HTMLDIR HTMLFILEURL\n"
          "  Area totals    SHOWBYTESAREA SBSTRING1 SBSTRING2 SBSTRING3\n"
          "  Board totals   SHOWBYTESBOARD BOARDSTRING1 BOARDSTRING2 BOARDSTRING3\n"
          "  Entries        SHOWESTIMATEDTIME COLBEGINCOMMENT STRFORFILE STRFORDESC\n"
