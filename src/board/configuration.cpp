@@ -363,7 +363,6 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   }
 
   const Text name = ConfigurationFileName(dos);
-  settings.ConfigFName = name;
   InputFile file(dos);
   if (const int status = file.OpenForReading(name); status != 0) {
     if (ReportDosError(console, status, name)) dos.EndRun(status);
@@ -372,6 +371,7 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   if (observer != nullptr) observer->Opened(name);
 
   settings = Settings{};
+  settings.ConfigFName = name;  // after the reset, so the run knows its configuration as its own
   Reading reading(dos, settings, areas, observer, name);
   while (!file.AtEndOfFile()) {
     const Text line = file.ReadLine();
