@@ -4,8 +4,6 @@
 
 #include "dos/dir_index.h"
 #include "dos/dos.h"
-#include "text/bounded.h"
-#include "text/text_helpers.h"
 
 namespace orbilex {
 
