@@ -7,7 +7,7 @@
 namespace orbilex {
 
 void ControlFileAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
-  LegacyAreaReader legacy(hook_, path_, exclusions_);
+  LegacyAreaReader legacy(hook_, path_, exclusions_, page_);
   FileAreaReader file_areas(hook_, path_, exclusions_);
   while (!file.AtEndOfFile()) {
     const Text line = file.ReadLine();

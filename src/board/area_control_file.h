@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/area_source.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -9,14 +10,15 @@ namespace orbilex {
 class ControlFileAreas final : public AreaSource {
  public:
   ControlFileAreas(MissingArgumentHook& hook, std::string_view path,
-                   const AreaExclusions& exclusions)
-      : hook_(hook), path_(path), exclusions_(exclusions) {}
+                   const AreaExclusions& exclusions, const CodePage& page)
+      : hook_(hook), path_(path), exclusions_(exclusions), page_(page) {}
   void ReadAreas(InputFile& file, AreaFiller& filler) override;
 
  private:
   MissingArgumentHook& hook_;
   std::string_view path_;
   const AreaExclusions& exclusions_;
+  const CodePage& page_;  // whose capitals the 2.x lines are taken in
 };
 
 }  // namespace orbilex

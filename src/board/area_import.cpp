@@ -27,12 +27,12 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
   const AreaExclusions exclusions{ctl_exclude, settings.ExcludeDrive, ctl_exclude_acs};
   AreaFiller filler(console, areas, observer);
   if (IsTomlAreasFile(ctl_path)) {
-    TomlAreas(dos, ctl_path, exclusions).ReadAreas(file, filler);
+    TomlAreas(dos, ctl_path, exclusions, BoardCodePage(settings)).ReadAreas(file, filler);
   } else {
     StopAtMissingArgument stop(dos);
     MissingArgumentHook* hook = observer;
     if (hook == nullptr) hook = &stop;
-    ControlFileAreas(*hook, ctl_path, exclusions).ReadAreas(file, filler);
+    ControlFileAreas(*hook, ctl_path, exclusions, BoardCodePage(settings)).ReadAreas(file, filler);
   }
 
   if (const int status = file.CloseFile(); status != 0) {

@@ -16,9 +16,9 @@ struct ControlLine {
   Text keyword;
 };
 
-ControlLine ControlLineOf(std::string_view raw) {
+ControlLine ControlLineOf(const CodePage& page, std::string_view raw) {
   ControlLine line;
-  line.text = UpperStr(Trim(raw));
+  line.text = UpperStr(page, Trim(raw));
   line.keyword = ParseKeyword(line.text);
   return line;
 }
@@ -26,7 +26,7 @@ ControlLine ControlLineOf(std::string_view raw) {
 }  // namespace
 
 bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) {
-  ControlLine line = ControlLineOf(raw);
+  ControlLine line = ControlLineOf(page_, raw);
   if (line.keyword != "AREA") return false;
   // The argument of the line just read; none, with the hook told, when it has none.
   const auto argument = [&]() {
@@ -73,7 +73,7 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
     }
     // The end of the file also ends an area left without its END line.
     if (file.AtEndOfFile()) break;
-    line = ControlLineOf(file.ReadLine());
+    line = ControlLineOf(page_, file.ReadLine());
   }
 
   if (excluded) {

@@ -10,7 +10,7 @@
 #include "board/toml_limits.h"
 #include "dos/dos.h"
 #include "host/path_separator.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -31,11 +31,11 @@ std::optional<std::string> WholeFile(InputFile& file) {
   return bytes;
 }
 
-// UTF-8 as code page 437 text for the console and the listing: tabs read as blanks, other
-// control characters dropped.
-std::string Cp437Text(std::string_view utf8) {
+// UTF-8 as the board's text for the console and the listing: its code page's bytes ("?" for a
+// character outside it), tabs read as blanks, other control characters dropped.
+std::string BoardText(const CodePage& page, std::string_view utf8) {
   std::string bytes;
-  Cp437FromUtf8(utf8, bytes);
+  FromUtf8(page, utf8, bytes);
   std::string text;
   for (const char c : bytes) {
     if (c == '\t') {
@@ -116,7 +116,7 @@ class TomlFile {
     console.WriteLineEnd();
     // One bounded text, its "Error : " included, as the import has always cut it.
     console.WriteLine(LineKind::kError, Join({"Error : ", path_, ", line ", DecimalText(line),
-                                              " : ", Cp437Text(message)}));
+                                              " : ", BoardText(CodePageOf(437), message)}));
     dos_.EndRun(kTomlErrorStatus);
     std::abort();  // EndRun does not return
   }
@@ -184,9 +184,9 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
 
     ControlFileArea record;
     record.line = static_cast<int>(area.source().begin.line);
-    record.tag = Cp437Text(tag);
-    record.title = Trim(Cp437Text(toml.String(area, "description")));
-    record.acs = Cp437Text(toml.String(area, "acs"));
+    record.tag = BoardText(page_, tag);
+    record.title = Trim(BoardText(page_, toml.String(area, "description")));
+    record.acs = BoardText(page_, toml.String(area, "acs"));
     if (const toml::array* types = toml.Array(area, "types", "an array of strings")) {
       for (const toml::node& type : *types) ApplyTypeWord(record, toml.StringIn(type, "types"));
     }
@@ -198,7 +198,7 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
           WithoutControlCharacters(FromBoard(sys_path, toml.String(area, key)));
       std::string host_bytes;
       if (!dos_.host().NameFromUtf8(utf8, host_bytes)) {
-        Cp437FromUtf8(utf8, host_bytes);
+        FromUtf8(page_, utf8, host_bytes);
         if (unnameable.empty()) unnameable = host_bytes;
       }
       return host_bytes;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/area_source.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -20,18 +21,19 @@ std::string MaximusTomlBeside(std::string_view path);
 // title, `download` the directory, `filelist` the list when not empty, `types` and `acs` as a
 // 3.x area's Type and ACS, the tag `name`, or <key>.<name> when `division` holds the key of a
 // [[division]] table. Relative paths are joined to sys_path of the board's maximus.toml. The
-// file's text is UTF-8: titles become code page 437, paths the host's names. Invalid TOML, or a
-// key of the wrong type, is one console line naming the file and the line, and the run stops.
+// file's text is UTF-8: titles become the board's code page, paths the host's names. Invalid TOML,
+// or a key of the wrong type, is one console line naming the file and the line, and the run stops.
 class TomlAreas final : public AreaSource {
  public:
-  TomlAreas(Dos& dos, std::string_view path, const AreaExclusions& exclusions)
-      : dos_(dos), path_(path), exclusions_(exclusions) {}
+  TomlAreas(Dos& dos, std::string_view path, const AreaExclusions& exclusions, const CodePage& page)
+      : dos_(dos), path_(path), exclusions_(exclusions), page_(page) {}
   void ReadAreas(InputFile& file, AreaFiller& filler) override;
 
  private:
   Dos& dos_;
   std::string path_;
   const AreaExclusions& exclusions_;
+  const CodePage& page_;
 };
 
 }  // namespace orbilex

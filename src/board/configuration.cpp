@@ -36,8 +36,10 @@ struct Reading {
   Text ctl_exclude;
   Text ctl_exclude_acs;
   bool capacity_warned = false;
-  bool area_line_read = false;  // an AREAPATH, AREANAME, AREAFROMCTL or AREATREE line
-  int capacity_line = 0;        // the MAXAREAS line that set the capacity
+  bool area_line_read = false;    // an AREAPATH, AREANAME, AREAFROMCTL or AREATREE line
+  int capacity_line = 0;          // the MAXAREAS line that set the capacity
+  std::optional<Text> code_page;  // the last CODEPAGE's argument
+  int ctl_line = 0;               // the first AREAFROMCTL line
 
   // Tells the check what a run does with the current line in silence.
   void Remark(std::string_view kind, const std::string& text) {
@@ -131,6 +133,7 @@ void SetNewSort(Reading& r, std::string_view line) {
 void SetAreaFromCtl(Reading& r, std::string_view line) {
   r.area_line_read = true;
   if (const auto argument = r.Argument(line)) {
+    if (r.ctl_line == 0) r.ctl_line = r.number;
     r.use_ctl_file = true;
     r.ctl_path = *argument;
   }
@@ -237,6 +240,19 @@ void SetMaxAreas(Reading& r, std::string_view line) {
   }
 }
 
+// Known once the whole file is read: an unknown code page stops the run only then. The import's
+// TOML titles are converted into it, so it belongs before AREAFROMCTL.
+void SetCodePage(Reading& r, std::string_view line) {
+  const auto argument = r.Argument(line);
+  if (!argument) return;
+  r.code_page = *argument;
+  if (r.ctl_line != 0) {
+    r.Remark(kCodePageLateKind, "CODEPAGE belongs before AREAFROMCTL (line " +
+                                    DecimalText(r.ctl_line) +
+                                    "): the import converts the titles of an areas.toml into it");
+  }
+}
+
 // In the order a line's keyword is compared with them.
 constexpr KeywordAction kKeywords[] = {
     {{"EXCLUDEDRIVE", ArgumentKind::kText, kWidthOf<&Settings::ExcludeDrive>, true},
@@ -312,6 +328,7 @@ constexpr KeywordAction kKeywords[] = {
      Store<&Settings::NewString1>},
     {{"NEWSTRING2", ArgumentKind::kText, kWidthOf<&Settings::NewString2>},
      Store<&Settings::NewString2>},
+    {{"CODEPAGE", ArgumentKind::kCodePage, 0}, SetCodePage},
     {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
     {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
     {{"AREATREE", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaTree},
@@ -385,6 +402,15 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
     dos.FatalStop(status, "close failed", name);
   }
 
+  if (reading.code_page) {
+    if (const std::optional<int> number = ReadCodePage(*reading.code_page)) {
+      settings.CodePage = *number;
+    } else if (observer == nullptr) {
+      console.Error(UnknownCodePage(*reading.code_page));
+      dos.EndRun(1);
+    }
+  }
+
   // After the whole file, so the import sees the last CTLEXCLUDEAREA and EXCLUDEDRIVE lines.
   if (reading.use_ctl_file) {
     settings.AreaFromCtl = reading.ctl_path;
@@ -419,6 +445,19 @@ std::optional<std::int16_t> ReadColumnNumber(std::string_view argument) {
   if (!hex && !negative && value == kDecimalLimit) return std::nullopt;
   if (negative) value = ~value + 1;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFU));
+}
+
+std::optional<int> ReadCodePage(std::string_view argument) {
+  for (const int number : kCodePageNumbers) {
+    if (argument == DecimalText(number)) return number;
+  }
+  return std::nullopt;
+}
+
+std::string UnknownCodePage(std::string_view argument) {
+  std::string text = "CODEPAGE " + std::string(argument) + " is not one of";
+  for (const int number : kCodePageNumbers) text += " " + DecimalText(number);
+  return text;
 }
 
 std::optional<int> ReadAreaCapacity(std::string_view argument) {

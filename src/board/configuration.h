@@ -22,6 +22,7 @@ enum class ArgumentKind {
   kColour,     // the parameters of an ANSI colour sequence
   kArea,       // AREAPATH and AREANAME: a slot of the area table
   kAreaCount,  // MAXAREAS: the number of slots
+  kCodePage,   // CODEPAGE: one of the code pages known, else the run stops
   kChoice,     // one word of its choices, in any letter case; anything else is the first
 };
 
@@ -63,6 +64,11 @@ std::optional<std::size_t> ReadChoice(std::string_view choices, std::string_view
 int ParseNewDays(std::string_view argument);
 // The same, but none for a text that is not such a number.
 std::optional<int> ReadNewDays(std::string_view argument);
+
+// CODEPAGE's number: one of kCodePageNumbers, in decimal digits alone; none for anything else.
+std::optional<int> ReadCodePage(std::string_view argument);
+// The stop of a CODEPAGE that is not one of them, after the word "Error : ".
+std::string UnknownCodePage(std::string_view argument);
 
 // MAXAREAS's number: decimal digits alone, from 1 to 10,000; none for anything else.
 std::optional<int> ReadAreaCapacity(std::string_view argument);

@@ -15,6 +15,7 @@ namespace orbilex {
 inline constexpr std::string_view kPassedByKind = "passed-by";
 inline constexpr std::string_view kUnreadableTreeKind = "tree-unreadable";
 inline constexpr std::string_view kUntitledAreasKind = "untitled-areas";
+inline constexpr std::string_view kCodePageLateKind = "code-page-after-import";
 
 class ReadingObserver : public ImportObserver {
  public:

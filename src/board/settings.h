@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/bounded.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -81,7 +82,15 @@ struct Settings {
   Bounded<57> NewString2;
   // The JSON document's format: 1, or 2 with the texts as written, host paths and more counts.
   int JsonFormat = 1;
+  // The code page of the board's texts (CODEPAGE): the UTF-8 copy, the HTML page and the JSON
+  // document convert through it, and the board's texts are put in capitals by its letters.
+  int CodePage = kDefaultCodePage;
 };
+
+// The code page the board's texts are written in.
+inline const orbilex::CodePage& BoardCodePage(const Settings& settings) {
+  return CodePageOf(settings.CodePage);
+}
 
 // A file the run writes: its keyword and its path as configured.
 struct OutputPath {

@@ -5,7 +5,7 @@
 #include "dos/console.h"
 #include "dos/dos.h"
 #include "host/host.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -32,18 +32,20 @@ std::string Where(std::string_view file, int line) {
   return where;
 }
 
-// A text of the program's (code page 437) as a JSON string, its control bytes escaped as on the
-// console.
-Json Utf8String(std::string_view text) { return Utf8FromCp437(ControlBytesEscaped(text)); }
+// A text of the board's (of its code page) as a JSON string, its control bytes escaped as on
+// the console.
+Json Utf8String(std::string_view text, const CodePage& page) {
+  return Utf8Of(page, ControlBytesEscaped(text));
+}
 
-Json EntriesJson(const auto& entries) {
+Json EntriesJson(const auto& entries, const CodePage& page) {
   Json list = Json::array();
   for (const auto& e : entries) {
     Json json = Json::object();
-    json["file"] = e.file.empty() ? Json(nullptr) : Utf8String(e.file);
+    json["file"] = e.file.empty() ? Json(nullptr) : Utf8String(e.file, page);
     json["line"] = e.line > 0 ? Json(e.line) : Json(nullptr);
     json["kind"] = e.kind;
-    json["message"] = Utf8String(e.text);
+    json["message"] = Utf8String(e.text, page);
     json["area"] = e.area > 0 ? Json(e.area) : Json(nullptr);
     list.push_back(std::move(json));
   }
@@ -116,8 +118,8 @@ void CheckReport::WriteDocument(const CheckTotals* totals) {
   if (document_written_) return;
   document_written_ = true;
   Json document = Json::object();
-  document["findings"] = EntriesJson(findings_kept_);
-  document["notes"] = EntriesJson(notes_kept_);
+  document["findings"] = EntriesJson(findings_kept_, *page_);
+  document["notes"] = EntriesJson(notes_kept_, *page_);
   Json summary = nullptr;
   if (totals != nullptr) {
     summary = Json::object();

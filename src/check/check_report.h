@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/code_page.h"
+
 namespace orbilex {
 
 class Dos;
@@ -50,6 +52,9 @@ class CheckReport {
   // After the last finding: the lines still waiting, and with --json the document.
   void Finish(const CheckTotals& totals);
 
+  // The code page the document converts the texts through, once the configuration told it.
+  void SetCodePage(const CodePage& page) { page_ = &page; }
+
   int findings() const { return findings_; }
   bool ShowsAll() const { return options_.all; }
   // Whether the console line being finished is the report's own.
@@ -58,6 +63,7 @@ class CheckReport {
  private:
   struct Entry;
   void Add(Entry entry);
+  const CodePage* page_ = &CodePageOf(kDefaultCodePage);
   // A line through the console (its filter and screen model see it).
   void WriteLine(std::string_view text);
   // Text straight to the console's output, beside the console's own line.

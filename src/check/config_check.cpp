@@ -177,6 +177,12 @@ void ConfigCheck::CheckArgument(std::string_view keyword, std::string_view line)
                    DecimalText(kMaxAreaCapacity) + ": the line is passed by");
       }
       return;
+    case ArgumentKind::kCodePage:
+      if (!ReadCodePage(*argument)) {
+        Report("unknown-code-page",
+               UnknownCodePage(*argument) + ": a run stops unless a later CODEPAGE names one");
+      }
+      return;
     case ArgumentKind::kChoice:
       if (!ReadChoice(info.choices, *argument)) {
         const std::string_view first = info.choices.substr(0, info.choices.find(kBlank));

@@ -44,6 +44,7 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
     return false;
   });
   ReadConfiguration(dos, settings, areas, &config);
+  report.SetCodePage(BoardCodePage(settings));
   console.SetLineFilter(nullptr);
   config.Finish(areas);
   CheckOutputs(dos, settings, areas, config, report);

@@ -159,7 +159,8 @@ int InputFile::CloseFile() {
   return DosCodeForOpen(error);
 }
 
-OutputFile::OutputFile(Dos& dos, OutputEncoding encoding) : dos_(dos), encoding_(encoding) {}
+OutputFile::OutputFile(Dos& dos, OutputEncoding encoding, const CodePage& page)
+    : dos_(dos), encoding_(encoding), page_(page) {}
 
 OutputFile::~OutputFile() {
   if (state_ != State::kClosed) Abandon();
@@ -280,7 +281,7 @@ void OutputFile::CutAtEndOfFileMark() {
       std::string_view(tail_).substr(tail_.size() - static_cast<std::size_t>(flushed_ - cut));
   const std::uint64_t file_cut =
       flushed_out_ -
-      (encoding_ == OutputEncoding::kUtf8FromCp437 ? Utf8LengthFromCp437(dropped) : dropped.size());
+      (encoding_ == OutputEncoding::kUtf8 ? Utf8LengthOf(page_, dropped) : dropped.size());
   if (dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
@@ -296,9 +297,9 @@ void OutputFile::Require(bool allowed) {
 void OutputFile::Flush() {
   if (used_ == 0) return;
   std::string_view bytes(buffer_.get(), used_);
-  if (encoding_ == OutputEncoding::kUtf8FromCp437) {
+  if (encoding_ == OutputEncoding::kUtf8) {
     encoded_.clear();
-    AppendUtf8FromCp437(bytes, encoded_);
+    AppendUtf8(page_, bytes, encoded_);
     bytes = encoded_;
   }
   if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {

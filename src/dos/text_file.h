@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "text/bounded.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -65,16 +66,17 @@ class InputFile {
   std::size_t last_line_length_ = 0;
 };
 
-// How an output's bytes reach its file: as written, or each code page 437 byte as its
-// character in UTF-8 (the listing's UTF-8 copy).
-enum class OutputEncoding { kAsWritten, kUtf8FromCp437 };
+// How an output's bytes reach its file: as written, or each byte as its character in UTF-8,
+// through the output's code page (the listing's UTF-8 copy).
+enum class OutputEncoding { kAsWritten, kUtf8 };
 
 // An output of the run, the listing first. It is built in a temporary file beside its final
 // name and put in its place by the run's OutputCommit, so a run that stops early leaves an
 // earlier file untouched. Writes go through a large buffer; every write is of fatal use.
 class OutputFile {
  public:
-  explicit OutputFile(Dos& dos, OutputEncoding encoding = OutputEncoding::kAsWritten);
+  explicit OutputFile(Dos& dos, OutputEncoding encoding = OutputEncoding::kAsWritten,
+                      const CodePage& page = CodePageOf(kDefaultCodePage));
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -133,6 +135,7 @@ class OutputFile {
 
   Dos& dos_;
   OutputEncoding encoding_;
+  const CodePage& page_;  // of the bytes written, for kUtf8
   State state_ = State::kClosed;
   FileHandle handle_ = -1;
   std::string name_;

@@ -20,8 +20,9 @@
 namespace orbilex {
 
 struct FurtherOutputs::Output {
-  Output(Dos& dos, std::string_view what_, std::string_view name_, OutputEncoding encoding)
-      : what(what_), name(name_), file(dos, encoding) {}
+  Output(Dos& dos, std::string_view what_, std::string_view name_, OutputEncoding encoding,
+         const CodePage& page)
+      : what(what_), name(name_), file(dos, encoding, page) {}
 
   std::string_view what;  // as the console names it
   std::string_view name;  // the path as configured
@@ -91,20 +92,23 @@ void FurtherOutputs::CheckDistinct() {
 void FurtherOutputs::Create(ListingSinks& outputs) {
   const bool own_threads = ThreadCount(dos_.host()) > 1;
   if (!settings_.Utf8FName.empty()) {
-    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
-        dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8FromCp437));
+    auto& o = *outputs_.emplace_back(
+        std::make_unique<Output>(dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8,
+                                 BoardCodePage(settings_)));
     o.writer = std::make_unique<AllFilesListing>(o.file, settings_, areas_);
   }
   if (!settings_.HtmlFName.empty()) {
-    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
-        dos_, "HTML page", settings_.HtmlFName, OutputEncoding::kAsWritten));
+    auto& o = *outputs_.emplace_back(
+        std::make_unique<Output>(dos_, "HTML page", settings_.HtmlFName, OutputEncoding::kAsWritten,
+                                 BoardCodePage(settings_)));
     o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
       return std::make_unique<HtmlListing>(out, settings_);
     });
   }
   if (!settings_.JsonFName.empty()) {
-    auto& o = *outputs_.emplace_back(std::make_unique<Output>(
-        dos_, "JSON document", settings_.JsonFName, OutputEncoding::kAsWritten));
+    auto& o = *outputs_.emplace_back(
+        std::make_unique<Output>(dos_, "JSON document", settings_.JsonFName,
+                                 OutputEncoding::kAsWritten, BoardCodePage(settings_)));
     o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
       return std::make_unique<JsonListing>(out, settings_);
     });
@@ -112,7 +116,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
   for (const auto& o : outputs_) {
     o->file.CreateEmpty(o->name);
     // Only the UTF-8 listing takes the banner as bytes; the others write text from the start.
-    if (o->file.encoding() != OutputEncoding::kUtf8FromCp437) {
+    if (o->file.encoding() != OutputEncoding::kUtf8) {
       BeginAppending(dos_, o->file, o->name);
     }
     outputs.Add(*o->writer);
@@ -127,7 +131,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
 
 void FurtherOutputs::OpenAfterBanner() {
   for (const auto& o : outputs_) {
-    if (o->file.encoding() == OutputEncoding::kUtf8FromCp437) {
+    if (o->file.encoding() == OutputEncoding::kUtf8) {
       BeginAppending(dos_, o->file, o->name);
     }
   }

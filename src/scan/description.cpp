@@ -33,7 +33,10 @@ std::string_view PrepareDescription(const Settings& settings, std::string_view d
   if (settings.ExtractFreeDown) description.remove_prefix(FreeDownloadMarkLength(description));
   const std::string_view trimmed = TrimView(Clip(description));
   if (!settings.Caps) return trimmed;
-  std::transform(trimmed.begin(), trimmed.end(), buffer.begin(), UpperChar);
+  // The board's own code page tells which bytes are letters with a capital.
+  const CodePage& page = BoardCodePage(settings);
+  std::transform(trimmed.begin(), trimmed.end(), buffer.begin(),
+                 [&page](char c) { return UpperChar(page, c); });
   return std::string_view(buffer.data(), trimmed.size());
 }
 

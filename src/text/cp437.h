@@ -8,6 +8,8 @@ namespace orbilex {
 
 // Code page 437 through one fixed table, whatever the machine's own code page: the characters of
 // the program's single-byte texts as the wider world (UTF-8 files, UTF-16 names) writes them.
+// The conversions of a board's own code page (CODEPAGE) are those of code_page.h, which these
+// are for code page 437.
 
 // The character (a Unicode code point) of byte b; bytes below 0x80 stand for themselves.
 char32_t Cp437Char(unsigned char b);

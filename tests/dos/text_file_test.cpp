@@ -225,7 +225,7 @@ TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
       {std::string(200, '\xB0') + "\x1A", std::string(200, '\xB0') + "X" + box},
   };
   for (const Case& c : cases) {
-    OutputFile out(fake.dos, OutputEncoding::kUtf8FromCp437);
+    OutputFile out(fake.dos, OutputEncoding::kUtf8);
     out.CreateEmpty("/out/ALLFILES.UTF");
     out.WriteBytes(c.banner);
     ASSERT_EQ(out.BeginAppending("/out/ALLFILES.UTF"), 0);

@@ -20,9 +20,9 @@ void AnsiHtml::AppendRun(std::string_view run, std::string& html) {
     }
   }
   if (keep_line_ends_) {
-    AppendHtmlLines(html, run);
+    AppendHtmlLines(html, run, page_);
   } else {
-    AppendHtmlText(html, run);
+    AppendHtmlText(html, run, page_);
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace orbilex {
 
-// Code page 437 text with ANSI colour as HTML: each SGR sequence's foreground becomes a span of
+// The board's text with ANSI colour as HTML: each SGR sequence's foreground becomes a span of
 // the site's palette (class "c0" to "c15"; the terminal's default light grey is the page's own
 // text colour and needs none), every other escape sequence is dropped, the text escaped as
 // AppendHtmlText makes it; a control string (a window title) is dropped whole. Backgrounds are left
@@ -17,7 +17,8 @@ namespace orbilex {
 // a <pre>), else they are dropped.
 class AnsiHtml {
  public:
-  explicit AnsiHtml(bool keep_line_ends = false) : keep_line_ends_(keep_line_ends) {}
+  explicit AnsiHtml(const CodePage& page, bool keep_line_ends = false)
+      : page_(page), keep_line_ends_(keep_line_ends) {}
 
   void Append(std::string_view cp437, std::string& html);
   // Closes the open span: the text so far is complete HTML.
@@ -28,6 +29,7 @@ class AnsiHtml {
  private:
   void AppendRun(std::string_view run, std::string& html);
 
+  const CodePage& page_;  // of the board's texts
   bool keep_line_ends_;
   EscapeSplitter escapes_{true};
   SgrColours colours_;

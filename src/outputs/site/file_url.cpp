@@ -1,6 +1,6 @@
 #include "outputs/site/file_url.h"
 
-#include "text/cp437.h"
+#include "text/code_page.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
@@ -20,8 +20,8 @@ void AppendPercent(std::string& url, unsigned char c) {
 }
 
 // A placeholder's value: every byte of its UTF-8 form but the unreserved characters encoded.
-void AppendEncoded(std::string& url, std::string_view cp437) {
-  for (const char c : Utf8FromCp437(cp437)) {
+void AppendEncoded(std::string& url, std::string_view cp437, const CodePage& page) {
+  for (const char c : Utf8Of(page, cp437)) {
     const auto b = static_cast<unsigned char>(c);
     if (IsUnreserved(b)) {
       url.push_back(c);
@@ -34,9 +34,9 @@ void AppendEncoded(std::string& url, std::string_view cp437) {
 // The template's own text: blanks, control bytes, the characters a URL may not hold and
 // everything beyond ASCII encoded, so that no browser's clean-up of a URL (it drops tabs and
 // line ends) can make another scheme of it.
-void AppendLiteral(std::string& url, std::string_view cp437) {
+void AppendLiteral(std::string& url, std::string_view cp437, const CodePage& page) {
   constexpr std::string_view kNotInUrls = "\"<>\\^`{|}";
-  for (const char c : Utf8FromCp437(cp437)) {
+  for (const char c : Utf8Of(page, cp437)) {
     const auto b = static_cast<unsigned char>(c);
     if (b > 0x20 && b < 0x7F && kNotInUrls.find(c) == std::string_view::npos) {
       url.push_back(c);
@@ -57,7 +57,7 @@ bool IsAcceptedFileUrl(std::string_view url_template) {
 }
 
 std::string FileUrl(std::string_view url_template, int area, std::string_view tag,
-                    std::string_view name) {
+                    std::string_view name, const CodePage& page) {
   const std::string number = std::to_string(area);
   std::string url;
   std::size_t literal = 0;
@@ -79,12 +79,12 @@ std::string FileUrl(std::string_view url_template, int area, std::string_view ta
       ++at;
       continue;
     }
-    AppendLiteral(url, url_template.substr(literal, at - literal));
-    AppendEncoded(url, value);
+    AppendLiteral(url, url_template.substr(literal, at - literal), page);
+    AppendEncoded(url, value, page);
     at += length;
     literal = at;
   }
-  AppendLiteral(url, url_template.substr(literal));
+  AppendLiteral(url, url_template.substr(literal), page);
   return url;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/code_page.h"
+
 namespace orbilex {
 
 // HTMLFILEURL: the link of each file's name, from a template whose placeholders {area} (the
@@ -14,9 +16,9 @@ namespace orbilex {
 // run or reach what a web page must not.
 bool IsAcceptedFileUrl(std::string_view url_template);
 
-// The link for one file. Texts are code page 437 bytes; the result is UTF-8 and holds only
-// printable ASCII: the template's own characters outside it are percent-encoded as well.
+// The link for one file. Texts are bytes of the board's code page; the result is UTF-8 and holds
+// only printable ASCII: the template's own characters outside it are percent-encoded as well.
 std::string FileUrl(std::string_view url_template, int area, std::string_view tag,
-                    std::string_view name);
+                    std::string_view name, const CodePage& page);
 
 }  // namespace orbilex

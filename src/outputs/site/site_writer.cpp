@@ -25,25 +25,25 @@ constexpr std::size_t kSearchPartLimit = 512 * 1024;
 constexpr std::string_view kCutMark = "<span class=\"cut\">&hellip; (cut short)</span>";
 
 // A title or settings text as plain HTML text: trimmed, escape sequences dropped.
-std::string PlainHtml(std::string_view cp437) {
+std::string PlainHtml(std::string_view cp437, const CodePage& page) {
   std::string html;
   EscapeSplitter escapes(true);
   escapes.Split(
-      TrimView(cp437), [&html](std::string_view run) { AppendHtmlText(html, run); },
+      TrimView(cp437), [&](std::string_view run) { AppendHtmlText(html, run, page); },
       [](std::string_view) {});
   return std::string(TrimView(html));
 }
 
-std::string AreaTitle(const Area& area, int number) {
-  std::string title = PlainHtml(area.AreaName);
+std::string AreaTitle(const Area& area, int number, const CodePage& page) {
+  std::string title = PlainHtml(area.AreaName, page);
   return title.empty() ? "Area " + std::to_string(number) : title;
 }
 
 // A name as a JavaScript string literal: UTF-8, with quotes, backslashes and control bytes
 // escaped.
-void AppendScriptString(std::string& js, std::string_view cp437) {
+void AppendScriptString(std::string& js, std::string_view cp437, const CodePage& page) {
   js.push_back('"');
-  for (const char c : Utf8FromCp437(cp437)) {
+  for (const char c : Utf8Of(page, cp437)) {
     const auto b = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       js.push_back('\\');
@@ -72,7 +72,7 @@ constexpr std::string_view kFilterTools =
 }  // namespace
 
 SiteWriter::SiteWriter(SiteFiles& files, const Settings& settings, Host& host)
-    : files_(files), settings_(settings), host_(host) {}
+    : files_(files), settings_(settings), page_(BoardCodePage(settings)), host_(host) {}
 
 SiteWriter::~SiteWriter() = default;
 
@@ -87,7 +87,7 @@ PageFrame SiteWriter::Frame(std::string title_html, std::string top) const {
 
 void SiteWriter::BeginRun(const RunInfo& run) {
   new_rule_ = NewFileRule(settings_, run.started);
-  footer_ = HtmlText(run.footer);
+  footer_ = HtmlText(run.footer, page_);
   files_.Write("site.css", SiteStyle());
   files_.Write("site.js", SiteScript());
   files_.Write("site.svg", SiteIcon());
@@ -135,7 +135,7 @@ void SiteWriter::BeginArea(const AreaModel& area) {
   EndBanner();
   AreaSummary& summary = areas_.emplace_back();
   summary.number = area.number;
-  summary.title = AreaTitle(*area.slot, area.number);
+  summary.title = AreaTitle(*area.slot, area.number, page_);
   summary.listed = area.Listed();
   slot_ = area.slot;
   area_takes_part_ = NewFileRule::AreaTakesPart(area);
@@ -166,14 +166,15 @@ void SiteWriter::Entry(const ListedFile& file) {
   entry_head_.clear();
   if (settings_.HtmlFileUrl.empty()) {
     entry_head_.append("<span class=\"n\">");
-    AppendHtmlText(entry_head_, file.name);
+    AppendHtmlText(entry_head_, file.name, page_);
     entry_head_.append("</span>");
   } else {
     entry_head_.append("<a class=\"n\" href=\"");
     AppendHtmlText(entry_head_,
-                   FileUrl(settings_.HtmlFileUrl, area.number, slot_->AreaTag, file.name));
+                   FileUrl(settings_.HtmlFileUrl, area.number, slot_->AreaTag, file.name, page_),
+                   page_);
     entry_head_.append("\">");
-    AppendHtmlText(entry_head_, file.name);
+    AppendHtmlText(entry_head_, file.name, page_);
     entry_head_.append("</a>");
   }
   entry_head_.append("<span class=\"s\" title=\"");
@@ -244,7 +245,7 @@ void SiteWriter::AddSearchName(int page, int item, std::string_view name) {
   search_part_.push_back(',');
   search_part_.append(std::to_string(item));
   search_part_.push_back(',');
-  AppendScriptString(search_part_, name);
+  AppendScriptString(search_part_, name, page_);
   search_part_.push_back(']');
 }
 
@@ -284,7 +285,7 @@ void SiteWriter::WriteIndex() {
     bytes += area.bytes;
     new_files += area.new_files;
   }
-  std::string title = PlainHtml(settings_.IndexTitle);
+  std::string title = PlainHtml(settings_.IndexTitle, page_);
   if (title.empty()) title = "File areas";
   std::string top = "<h1>" + title + "</h1>\n<p class=\"muted\">" + Count(files, "file", "files") +
                     ", " + SizeText(bytes) + " in " +

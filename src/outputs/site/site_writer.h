@@ -67,6 +67,7 @@ class SiteWriter final : public ListingSink {
 
   SiteFiles& files_;
   const Settings& settings_;
+  const CodePage& page_;  // of the board's texts
   Host& host_;
   NewFileRule new_rule_;
   std::string footer_;
@@ -74,7 +75,7 @@ class SiteWriter final : public ListingSink {
   // The banner as HTML, cut with a mark where it would not leave the index room.
   std::string banner_;
   std::string banner_held_;  // the last bytes, held back for the 0x1A rule
-  AnsiHtml banner_colours_{true};
+  AnsiHtml banner_colours_{page_, true};
   bool banner_open_ = false;
   bool banner_cut_ = false;
 
@@ -90,7 +91,7 @@ class SiteWriter final : public ListingSink {
   std::int64_t entry_modified_ = 0;
   std::string entry_head_;  // name, size, date
   std::string entry_text_;  // badges and description
-  AnsiHtml entry_colours_;
+  AnsiHtml entry_colours_{page_};
   std::string entry_name_;  // the stored name, for the search
 
   std::vector<NewEntry> new_entries_;

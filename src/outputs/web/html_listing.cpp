@@ -42,12 +42,11 @@ void AppendColourRule(std::string& html, std::string_view selector, std::string_
 }
 
 // A settings text as the page shows it: without the blanks that centre it in the listing.
-std::string Shown(std::string_view text) { return HtmlText(TrimView(text)); }
 
 }  // namespace
 
 void HtmlListing::BeginRun(const RunInfo& run) {
-  footer_ = HtmlText(run.footer);
+  footer_ = HtmlText(run.footer, page_);
   const std::string title = Shown(settings_.IndexTitle);
   html_ =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -55,9 +54,9 @@ void HtmlListing::BeginRun(const RunInfo& run) {
       "<meta http-equiv=\"Content-Security-Policy\" content=\"";
   html_.append(kPolicy);
   html_.append("\">\n<meta name=\"generator\" content=\"");
-  AppendHtmlText(html_, run.generator);
+  AppendHtmlText(html_, run.generator, page_);
   html_.push_back(' ');
-  AppendHtmlText(html_, run.version);
+  AppendHtmlText(html_, run.version, page_);
   html_.append("\">\n<title>");
   html_.append(title.empty() || title == " " ? "File areas" : title);
   html_.append("</title>\n<style>\n");
@@ -101,7 +100,7 @@ void HtmlListing::Index(const AreaTable& areas) {
     html_.append("<li><a href=\"#area-");
     html_.append(std::to_string(k));
     html_.append("\">");
-    AppendHtmlText(html_, areas.Slot(k).AreaName);
+    AppendHtmlText(html_, areas.Slot(k).AreaName, page_);
     html_.append("</a></li>\n");
   }
   html_.append("</ul>\n</nav>\n");
@@ -133,11 +132,11 @@ void HtmlListing::BeginArea(const AreaModel& area) {
 void HtmlListing::Entry(const ListedFile& file) {
   EndFile();
   html_.append("<tr><td class=\"name\">");
-  AppendHtmlText(html_, file.name);
+  AppendHtmlText(html_, file.name, page_);
   html_.append("</td><td class=\"size\">");
   html_.append(std::to_string(file.size));
   html_.append("</td><td class=\"desc\">");
-  AppendHtmlText(html_, file.description);
+  AppendHtmlText(html_, file.description, page_);
   Write();
   file_open_ = true;
   pending_size_ = file.size;
@@ -146,7 +145,7 @@ void HtmlListing::Entry(const ListedFile& file) {
 void HtmlListing::Continuation(std::string_view description) {
   if (!file_open_) return;
   html_.append("<br>");
-  AppendHtmlText(html_, description);
+  AppendHtmlText(html_, description, page_);
   Write();
 }
 

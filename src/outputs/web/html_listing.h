@@ -9,6 +9,7 @@
 #include "outputs/web/html_text.h"
 #include "outputs/web/text_out.h"
 #include "scan/listing_sink.h"
+#include "text/text_helpers.h"
 
 namespace orbilex {
 
@@ -21,7 +22,8 @@ namespace orbilex {
 // index lands somewhere.
 class HtmlListing final : public ListingSink {
  public:
-  HtmlListing(TextOut& out, const Settings& settings) : out_(out), settings_(settings) {}
+  HtmlListing(TextOut& out, const Settings& settings)
+      : out_(out), settings_(settings), page_(BoardCodePage(settings)), banner_(page_) {}
 
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
@@ -35,6 +37,8 @@ class HtmlListing final : public ListingSink {
  private:
   void EndBanner();
   void EndFile();
+  // A text of the board trimmed, as HTML.
+  std::string Shown(std::string_view text) const { return HtmlText(TrimView(text), page_); }
   void Write() {
     out_.Write(html_);
     html_.clear();
@@ -42,6 +46,7 @@ class HtmlListing final : public ListingSink {
 
   TextOut& out_;
   const Settings& settings_;
+  const CodePage& page_;  // of the board's texts
   std::string footer_;
   BannerText banner_;
   bool banner_open_ = false;

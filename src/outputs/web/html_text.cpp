@@ -3,7 +3,6 @@
 #include <array>
 
 #include "dos/text_file.h"
-#include "text/cp437.h"
 
 namespace orbilex {
 namespace {
@@ -39,35 +38,35 @@ std::string_view Replacement(unsigned char b) {
 
 }  // namespace
 
-void AppendHtmlText(std::string& html, std::string_view cp437) {
+void AppendHtmlText(std::string& html, std::string_view text, const CodePage& page) {
   std::size_t plain = 0;  // the run of bytes that go out as they are
-  for (std::size_t i = 0; i < cp437.size(); ++i) {
-    const auto b = static_cast<unsigned char>(cp437[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
     if (kPlain[b]) continue;
-    html.append(cp437.data() + plain, i - plain);
+    html.append(text.data() + plain, i - plain);
     if (b >= 0x80) {
-      AppendUtf8FromCp437(cp437.substr(i, 1), html);
+      AppendUtf8(page, text.substr(i, 1), html);
     } else {
       html.append(Replacement(b));  // empty for a control byte: dropped
     }
     plain = i + 1;
   }
-  html.append(cp437.data() + plain, cp437.size() - plain);
+  html.append(text.data() + plain, text.size() - plain);
 }
 
-std::string HtmlText(std::string_view cp437) {
+std::string HtmlText(std::string_view text, const CodePage& page) {
   std::string html;
-  AppendHtmlText(html, cp437);
+  AppendHtmlText(html, text, page);
   return html;
 }
 
-void AppendHtmlLines(std::string& html, std::string_view cp437) {
+void AppendHtmlLines(std::string& html, std::string_view text, const CodePage& page) {
   std::size_t line = 0;
-  for (std::size_t end; (end = cp437.find('\n', line)) != std::string_view::npos; line = end + 1) {
-    AppendHtmlText(html, cp437.substr(line, end - line));
+  for (std::size_t end; (end = text.find('\n', line)) != std::string_view::npos; line = end + 1) {
+    AppendHtmlText(html, text.substr(line, end - line), page);
     html.push_back('\n');
   }
-  AppendHtmlText(html, cp437.substr(line));
+  AppendHtmlText(html, text.substr(line), page);
 }
 
 void BannerText::Feed(std::string_view bytes, std::string& html) {
@@ -85,7 +84,7 @@ void BannerText::Finish(std::string& html) {
 
 void BannerText::Take(std::string_view bytes, std::string& html) {
   escapes_.Split(
-      bytes, [&html](std::string_view run) { AppendHtmlLines(html, run); },
+      bytes, [&](std::string_view run) { AppendHtmlLines(html, run, page_); },
       [](std::string_view) {});
 }
 

@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "text/code_page.h"
+
 namespace orbilex {
 
-// Code page 437 text as HTML text in UTF-8: "&", "<", ">", '"' and "'" escaped, control bytes
-// (tab aside) dropped, every other byte through the CP437 table. Safe inside elements and
+// The board's text as HTML text in UTF-8: "&", "<", ">", '"' and "'" escaped, control bytes
+// (tab aside) dropped, every other byte through the board's code page. Safe inside elements and
 // quoted attribute values alike, whatever the bytes.
-void AppendHtmlText(std::string& html, std::string_view cp437);
-std::string HtmlText(std::string_view cp437);
+void AppendHtmlText(std::string& html, std::string_view text, const CodePage& page);
+std::string HtmlText(std::string_view text, const CodePage& page);
 // The same with each LF kept as a line end (CR and the other control bytes dropped).
-void AppendHtmlLines(std::string& html, std::string_view cp437);
+void AppendHtmlLines(std::string& html, std::string_view text, const CodePage& page);
 
 // Code page 437 bytes as text runs and ANSI escape sequences, fed in blocks of any size: ESC "["
 // opens a control sequence (parameter and intermediate bytes up to a final byte; any other byte
@@ -80,6 +82,8 @@ class EscapeSplitter {
 // the listing, it ends at the first byte 0x1A among the banner's last 128 bytes.
 class BannerText {
  public:
+  explicit BannerText(const CodePage& page) : page_(page) {}
+
   // Appends to html what the bytes give, except the last 128, held back for the 0x1A rule.
   void Feed(std::string_view bytes, std::string& html);
   // The held-back end, cut at its first 0x1A.
@@ -88,6 +92,7 @@ class BannerText {
  private:
   void Take(std::string_view bytes, std::string& html);
 
+  const CodePage& page_;
   EscapeSplitter escapes_;
   std::string held_;
 };

@@ -4,15 +4,15 @@
 
 #include "dos/dos_error.h"
 #include "outputs/web/iso_time.h"
-#include "text/cp437.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Texts of the board are code page 437; JSON holds them as UTF-8, control characters escaped.
-Json JsonText(std::string_view cp437) { return Json(Utf8FromCp437(cp437)); }
+// Texts of the board are of its code page; JSON holds them as UTF-8, control characters escaped.
+Json JsonText(std::string_view text, const CodePage& page) { return Json(Utf8Of(page, text)); }
 
 // The members of object as text without its closing brace, so that the frame can go on.
 std::string OpenObject(const Json& object) {
@@ -27,11 +27,11 @@ std::string Members(const Json& object) {
   return text.substr(1, text.size() - 2);
 }
 
-// value, a string, set to the UTF-8 form of cp437 without a new allocation once it is large.
-void SetText(Json& value, std::string_view cp437) {
+// value, a string, set to the UTF-8 form of board_text without a new allocation once it is large.
+void SetText(Json& value, std::string_view board_text, const CodePage& page) {
   auto& text = value.get_ref<std::string&>();
   text.clear();
-  AppendUtf8FromCp437(cp437, text);
+  AppendUtf8(page, board_text, text);
 }
 
 // Whether bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -104,6 +104,7 @@ JsonListing::JsonListing(TextOut& out, const Settings& settings)
       marks_new_(!settings.NewFName.empty()),
       settings_(settings),
       format2_(settings.JsonFormat == 2),
+      page_(BoardCodePage(settings)),
       json_(std::make_unique<Serialiser>(format2_)) {}
 
 JsonListing::~JsonListing() = default;
@@ -124,11 +125,11 @@ void JsonListing::BeginArea(const AreaModel& area) {
   Json fields;
   fields["number"] = area.number;
   // Imported areas have a tag; format 2 gives it always, empty for configured areas.
-  if (format2_ || !slot.AreaTag.empty()) fields["tag"] = JsonText(slot.AreaTag);
-  fields["title"] = JsonText(slot.AreaName);
-  fields["directory"] = JsonText(slot.AreaPath);
-  fields["list"] = JsonText(area.list_path);
-  if (!area.Listed()) fields["error"] = JsonText(DosErrorText(area.open_error));
+  if (format2_ || !slot.AreaTag.empty()) fields["tag"] = JsonText(slot.AreaTag, page_);
+  fields["title"] = JsonText(slot.AreaName, page_);
+  fields["directory"] = JsonText(slot.AreaPath, page_);
+  fields["list"] = JsonText(area.list_path, page_);
+  if (!area.Listed()) fields["error"] = JsonText(DosErrorText(area.open_error), page_);
   if (format2_) {
     fields["no_new"] = slot.NoNew;
     fields["cd"] = slot.Cd;
@@ -147,11 +148,11 @@ void JsonListing::BeginArea(const AreaModel& area) {
 void JsonListing::Entry(const ListedFile& file) {
   EndFile();
   Json& object = json_->file;
-  SetText(object["name"], file.name);
+  SetText(object["name"], file.name, page_);
   object["size"] = file.size;
   object["modified"].get_ref<std::string&>() = IsoUtcTime(file.modified);
-  SetText(object["description"], file.description);
-  if (format2_) SetText(object["description_as_written"], file.description_as_written);
+  SetText(object["description"], file.description, page_);
+  if (format2_) SetText(object["description_as_written"], file.description_as_written, page_);
   object["free_download"] = file.free_download;
   const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
   area_new_files_ += is_new ? 1 : 0;
@@ -195,7 +196,7 @@ void JsonListing::Continuation(std::string_view description) {
   if (!file_open_) return;
   std::string& text = json_->text;
   text = first_continuation_ ? "" : ",";
-  SetText(json_->line, description);
+  SetText(json_->line, description, page_);
   json_->Dump(json_->line);
   out_.Write(text);
   first_continuation_ = false;

@@ -39,7 +39,8 @@ class JsonListing final : public ListingSink {
   TextOut& out_;
   bool marks_new_;
   const Settings& settings_;
-  bool format2_;  // JSONFORMAT 2
+  bool format2_;          // JSONFORMAT 2
+  const CodePage& page_;  // of the board's texts
   NewFileRule new_rule_;
   bool area_takes_part_ = false;
   std::int64_t new_files_ = 0;

@@ -9,7 +9,7 @@ namespace orbilex {
 namespace {
 
 std::string Converted(const std::vector<std::string>& blocks, bool keep_line_ends = false) {
-  AnsiHtml ansi(keep_line_ends);
+  AnsiHtml ansi(CodePageOf(437), keep_line_ends);
   std::string html;
   for (const std::string& block : blocks) ansi.Append(block, html);
   ansi.Close(html);
@@ -47,7 +47,7 @@ TEST(AnsiHtmlTest, ColourBecomesTheSitesClassesAndOtherSequencesGo) {
 
 TEST(AnsiHtmlTest, LineEndsStayWhenAskedAndResetForgetsTheColour) {
   EXPECT_EQ(Converted({"\x1b[32ma\r\nb\n"}, true), "<span class=\"c2\">a\nb\n</span>");
-  AnsiHtml ansi;
+  AnsiHtml ansi(CodePageOf(437));
   std::string html;
   ansi.Append("\x1b[31mred", html);
   ansi.Reset(html);

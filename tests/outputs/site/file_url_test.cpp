@@ -57,7 +57,8 @@ TEST(FileUrlTest, PlaceholdersArePercentEncodedAndTheTemplateKeepsNoUnsafeCharac
       {"{area}{area}", 12, "", "", "1212"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FileUrl(c.url, c.area, c.tag, c.name), c.expanded) << c.url << " " << c.name;
+    EXPECT_EQ(FileUrl(c.url, c.area, c.tag, c.name, CodePageOf(437)), c.expanded)
+        << c.url << " " << c.name;
   }
 }
 

@@ -24,11 +24,25 @@ TEST(HtmlTextTest, EscapesMarkupDropsControlBytesAndConvertsCodePage437) {
       {"caf\x82 \xC9\xCD\xBB \xE1", "caf\u00E9 \u2554\u2550\u2557 \u00DF"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(HtmlText(c.cp437), c.html) << c.cp437;
+  for (const Case& c : cases) EXPECT_EQ(HtmlText(c.cp437, CodePageOf(437)), c.html) << c.cp437;
+}
+
+TEST(HtmlTextTest, TheBytesGoThroughTheBoardsCodePage) {
+  // ЙЦУКЕН in CP866 and the same bytes read as CP437; the frames are the same in both.
+  const std::string bytes = "\x89\xE6\x93\x8A\x85\x8D \xC9\xCD\xBB";
+  EXPECT_EQ(HtmlText(bytes, CodePageOf(866)),
+            "\u0419\u0446\u0423\u041A\u0415\u041D \u2554\u2550\u2557");
+  EXPECT_EQ(HtmlText(bytes, CodePageOf(437)),
+            "\u00EB\u00B5\u00F4\u00E8\u00E0\u00EC \u2554\u2550\u2557");
+  BannerText banner(CodePageOf(850));
+  std::string html;
+  banner.Feed("\x84<\xD5\r\n", html);
+  banner.Finish(html);
+  EXPECT_EQ(html, "\u00E4&lt;\u0131\n");
 }
 
 std::string Banner(const std::vector<std::string>& blocks) {
-  BannerText banner;
+  BannerText banner(CodePageOf(437));
   std::string html;
   for (const std::string& block : blocks) banner.Feed(block, html);
   banner.Finish(html);

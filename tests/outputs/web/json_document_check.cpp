@@ -2,7 +2,10 @@
 // file, one a line, as a browser's serialised DOM shows it in text ("&", "<", ">" and the
 // no-break space as entities), for the page's check in a real browser.
 //
-//   orbilex_json_check FILE
+// With --texts it prints every area's title and every file's description and continuation
+// lines instead, in the same form, for the check of a board's code page.
+//
+//   orbilex_json_check FILE [--texts]
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -39,7 +42,8 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return Fail("usage: orbilex_json_check FILE");
+  const bool texts = argc == 3 && std::string(argv[2]) == "--texts";
+  if (argc != 2 && !texts) return Fail("usage: orbilex_json_check FILE [--texts]");
   std::ifstream in(argv[1], std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::ordered_json doc;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
   std::int64_t files = 0;
   std::int64_t new_files = 0;
   for (const auto& area : doc["areas"]) {
+    if (texts) std::cout << AsDomText(area["title"].get<std::string>()) << "\n";
     for (const char* key :
          {"number", "title", "directory", "list", "files", "files_listed", "bytes_listed"}) {
       if (!area.contains(key)) return Fail(std::string("an area without \"") + key + "\"");
@@ -76,7 +81,14 @@ int main(int argc, char** argv) {
       }
       if (file.contains("new") != marks_new) return Fail("a file's \"new\" mark is amiss");
       if (marks_new && file["new"].get<bool>()) ++new_files;
-      std::cout << AsDomText(file["name"].get<std::string>()) << "\n";
+      if (!texts) {
+        std::cout << AsDomText(file["name"].get<std::string>()) << "\n";
+      } else {
+        std::cout << AsDomText(file["description"].get<std::string>()) << "\n";
+        for (const auto& line : file["continuation"]) {
+          std::cout << AsDomText(line.get<std::string>()) << "\n";
+        }
+      }
       ++files;
     }
     if (area["files"].size() != area["files_listed"].get<std::size_t>()) {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Runs every fixture board that ends normally once more with UTF8FNAME added to its
 # configuration: the listing stays byte for byte the board's expected one, and the UTF-8 copy is
-# byte for byte what iconv -f CP437 -t UTF-8 makes of it.
+# byte for byte what iconv -f CP437 -t UTF-8 makes of it (CP<n> on a board whose CODEPAGE is n).
 #
 #   utf8_copy_is_iconv.sh ORBILEX_BINARY BOARDS_DIR
 set -u
@@ -31,6 +31,8 @@ for board in "$boards"/*/; do
   [ -f "$work/board/$config" ] || continue
   # A configuration that a Ctrl-Z ends takes no more lines.
   LC_ALL=C grep -q $'\x1a' "$work/board/$config" && continue
+  code_page=$(LC_ALL=C sed -n 's/^ *[Cc][Oo][Dd][Ee][Pp][Aa][Gg][Ee] \([0-9]*\)\r\{0,1\}$/\1/p' \
+    "$work/board/$config" | tail -1)
   printf '\r\nUTF8FNAME UTF8COPY.TXT\r\n' >>"$work/board/$config"
   envs=()
   if [ -f "$board/env" ]; then
@@ -48,7 +50,8 @@ for board in "$boards"/*/; do
   if ! cmp -s "$work/board/$listing" "$board/expected/files/$listing"; then
     echo "FAIL: $name: the listing changed with UTF8FNAME set"
     failed=1
-  elif ! iconv -f CP437 -t UTF-8 "$work/board/$listing" | cmp -s - "$work/board/UTF8COPY.TXT"; then
+  elif ! iconv -f "CP${code_page:-437}" -t UTF-8 "$work/board/$listing" |
+    cmp -s - "$work/board/UTF8COPY.TXT"; then
     echo "FAIL: $name: the UTF-8 copy is not iconv's conversion of the listing"
     failed=1
   fi
