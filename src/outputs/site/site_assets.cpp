@@ -45,7 +45,7 @@ a.n{display:inline-block;min-height:24px}
 .b{display:inline-block;margin-right:.4rem;padding:0 .4rem;border-radius:3px;font-size:.8rem;font-weight:700;line-height:1.5;color:var(--badge-fg);vertical-align:.1em}
 .b.new{background:var(--new)}
 .b.free{background:var(--free)}
-.in{display:block;color:var(--muted);font-size:.9rem}
+.in{grid-column:4;color:var(--muted);font-size:.9rem}
 .in a{display:inline-block;min-height:24px}
 ol.hits{margin:.5rem 0;padding-left:1.5rem}
 ol.hits li{margin:.25rem 0;overflow-wrap:anywhere}
