@@ -28,6 +28,7 @@ RunFiles::RunFiles(const Settings& settings, const AreaTable& areas) {
   add(settings.AreaFromCtl);
   if (IsTomlAreasFile(settings.AreaFromCtl)) add(MaximusTomlBeside(settings.AreaFromCtl));
   for (const OutputPath& output : OutputPaths(settings)) add(output.path);
+  site_directory_ = settings.HtmlDir.str();
   for (int k = 1; k <= areas.AreaCount(); ++k) add(EffectiveListPath(areas, k).str());
 }
 
@@ -43,6 +44,12 @@ bool RunFiles::Holds(Dos& dos, const std::string& host_path, std::string_view na
   return false;
 }
 
+bool RunFiles::IsSiteDirectory(Dos& dos, const std::string& host_directory) const {
+  if (site_directory_.empty()) return false;
+  const std::optional<FilePlace> site = PlaceOfDosPath(dos, site_directory_);
+  return site && site->SameFile(PlaceOf(dos.host(), host_directory));
+}
+
 std::vector<FoundFile> FindUnlistedFiles(Dos& dos, std::string_view directory,
                                          std::string_view list_path,
                                          const std::vector<std::string>& named,
@@ -50,6 +57,7 @@ std::vector<FoundFile> FindUnlistedFiles(Dos& dos, std::string_view directory,
   std::vector<FoundFile> unlisted;
   std::string host_directory;
   if (dos.ResolvePath(directory, host_directory, true) != 0) return unlisted;
+  if (run_files.IsSiteDirectory(dos, host_directory)) return unlisted;
   std::vector<DirEntry> entries;
   if (dos.host().ListDirectory(host_directory, entries) != HostError::kNone) return unlisted;
   DirectoryFiles files(std::move(entries), ListNameInDirectory(dos, list_path, host_directory));
