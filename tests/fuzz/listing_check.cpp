@@ -230,11 +230,23 @@ void MakeArea(FakeHost& host, const Board& board, std::size_t k) {
   }
 }
 
-// The names a DOS search may find in a directory: its regular files not hidden by a leading ".".
+// Whether a list line can mean the name at all: no control byte in it and at most 255 bytes.
+bool NameALineCanMean(std::string_view name) {
+  if (name.size() > 255) return false;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+// The names a DOS search may find in a directory: its regular files not hidden by a leading "."
+// whose names a list line can mean.
 std::vector<std::string> SearchableNames(FakeHost& host, const std::string& directory) {
   std::vector<std::string> names;
   for (std::string& name : host.Names(directory)) {
-    if (name[0] != '.' && host.Stat(directory + "/" + name).kind == EntryKind::kRegular) {
+    if (name[0] != '.' && NameALineCanMean(name) &&
+        host.Stat(directory + "/" + name).kind == EntryKind::kRegular) {
       names.push_back(std::move(name));
     }
   }
