@@ -1,6 +1,9 @@
 #include "ahead/area_pool.h"
 
+#include <algorithm>
 #include <chrono>
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "ahead/budget_host.h"
@@ -16,26 +19,76 @@ constexpr auto kBreakPoll = std::chrono::milliseconds(20);
 
 }  // namespace
 
+// What a helper's reading of an area gave so far, kept where an exception ends it.
+struct AreaPool::Reading {
+  bool opened = false;  // Opened was published
+  bool done = false;    // nothing more to publish: the list was handed over, or the pool stops
+  ScanPosition handed;  // where the lines of the published chunks end
+  LineChunk chunk;      // lines read, not yet published
+  Ended ended;
+  std::shared_ptr<StatAhead> stats;
+  std::shared_ptr<Scout> scout;
+};
+
 AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
                    std::size_t budget)
     : host_(host),
       settings_(settings),
       areas_(areas),
       serial_(host.SerialHelpers()),
-      ahead_(2 * helpers),
-      helper_count_(helpers),
       budget_(budget) {
-  helpers_.reserve(static_cast<std::size_t>(helpers));
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Helper(); });
+  // The helpers wait for the lock until they are all started and counted; a thread that cannot
+  // be started (no memory for its stack, a limit on threads) leaves the pool smaller.
+  const std::lock_guard lock(mutex_);
+  try {
+    helpers_.reserve(static_cast<std::size_t>(helpers));
+    for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Helper(); });
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
+  helper_count_ = static_cast<int>(helpers_.size());
+  running_ = helper_count_;
+  ahead_ = 2 * helper_count_;
+  stopped_ = helper_count_ == 0;
 }
 
-AreaPool::~AreaPool() {
+AreaPool::~AreaPool() { Stop(nullptr); }
+
+void AreaPool::Stop(Dos* dos) {
+  Lock lock(mutex_);
+  stopping_ = true;
+  changed_.notify_all();
+  if (dos != nullptr) Await(*dos, lock, [&] { return running_ == 0; });
+  lock.unlock();
+  for (std::thread& helper : helpers_) {
+    if (helper.joinable()) helper.join();
+  }
+}
+
+void AreaPool::Finish(Dos& dos) { Stop(&dos); }
+
+bool AreaPool::Stopped() {
+  const std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
+bool AreaPool::StopHelpers(Dos& dos) {
   {
     const std::lock_guard lock(mutex_);
-    stopping_ = true;
+    if (stopped_) return false;
+    stopped_ = true;
   }
-  changed_.notify_all();
-  for (std::thread& helper : helpers_) helper.join();
+  Stop(&dos);
+  const std::lock_guard lock(mutex_);
+  for (auto it = prepared_.begin(); it != prepared_.end();) {
+    if (it->first == writing_) {
+      ++it;
+      continue;
+    }
+    for (const LineChunk& chunk : it->second->chunks) held_ -= chunk.Footprint();
+    it = prepared_.erase(it);
+  }
+  return true;
 }
 
 AreaPool::Area& AreaPool::AreaOf(int k) {
@@ -44,39 +97,45 @@ AreaPool::Area& AreaPool::AreaOf(int k) {
   return *area;
 }
 
+bool AreaPool::MayTake() const { return next_ <= areas_.AreaCount() && next_ <= writing_ + ahead_; }
+
+bool AreaPool::HasStats() const {
+  for (const auto& work : stat_work_) {
+    if (work->HasWork()) return true;
+  }
+  return false;
+}
+
 void AreaPool::Helper() {
   host_.BlockBreaks();
-  while (true) {
-    int k = 0;
-    {
-      Lock lock(mutex_);
-      const auto has_stats = [&] {
-        for (const auto& work : stat_work_) {
-          if (work->HasWork()) return true;
-        }
-        return false;
-      };
-      changed_.wait(lock, [&] {
-        return stopping_ || has_stats() || !scouts_.empty() ||
-               (next_ <= areas_.AreaCount() && next_ <= writing_ + ahead_);
-      });
-      if (stopping_) return;
-      if (ServeStats(lock)) continue;
-      if (!scouts_.empty()) {
-        const std::shared_ptr<Scout> scout = std::move(scouts_.back());
-        scouts_.pop_back();
-        lock.unlock();
-        scout->Run([this] { Wake(); });
-        continue;
-      }
-      k = next_++;
-      if (serial_) {
-        changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
-        if (stopping_) return;
-      }
+  for (bool goes_on = true; goes_on;) {
+    Lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopping_ || HasStats() || !scouts_.empty() || MayTake(); });
+    if (stopping_) break;
+    if (ServeStats(lock)) continue;
+    if (!scouts_.empty()) {
+      const std::shared_ptr<Scout> scout = std::move(scouts_.back());
+      scouts_.pop_back();
+      lock.unlock();
+      scout->Run([this] { Wake(); });
+      continue;
     }
-    Prepare(k);
+    // The wait may have ended on stats that another helper made meanwhile: what is left to do
+    // is told again, under this lock.
+    if (!MayTake()) continue;
+    const int k = next_++;
+    if (serial_) {
+      changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
+      if (stopping_) break;
+    }
+    lock.unlock();
+    goes_on = Prepare(k);
   }
+  {
+    const std::lock_guard lock(mutex_);
+    --running_;
+  }
+  changed_.notify_all();
 }
 
 bool AreaPool::ServeStats(Lock& lock) {
@@ -92,17 +151,57 @@ bool AreaPool::ServeStats(Lock& lock) {
   return false;
 }
 
-void AreaPool::Prepare(int k) {
+bool AreaPool::Prepare(int k) {
+  Reading reading;
+  bool short_of_room = false;
+  try {
+    Read(k, reading);
+  } catch (HelperStop& stop) {
+    reading.ended.stop = std::move(stop);
+  } catch (const HelperShortage&) {
+    short_of_room = true;
+  } catch (const std::bad_alloc&) {
+    short_of_room = true;
+  } catch (const std::system_error&) {
+    short_of_room = true;
+  }
+  if (reading.stats) {
+    if (reading.scout) reading.scout->Finish();
+    reading.stats->Close();
+    const std::lock_guard lock(mutex_);
+    std::erase(stat_work_, reading.stats);
+    if (reading.scout) std::erase(scouts_, reading.scout);  // when no helper came to run it
+  }
+  if (reading.done) return true;
+  if (!reading.opened) {
+    // Given back before anything was handed over (also by a break in the open, which the writer
+    // then meets itself).
+    Opened opened;
+    opened.handed_over = true;
+    Publish(k, std::move(opened));
+    return !short_of_room;
+  }
+  if (short_of_room) {
+    Ended ended;
+    ended.given_back = reading.handed;
+    Publish(k, std::move(ended));
+    return false;
+  }
+  if (!reading.chunk.empty() && !Publish(k, std::move(reading.chunk))) return true;
+  Publish(k, std::move(reading.ended));
+  return true;
+}
+
+void AreaPool::Read(int k, Reading& reading) {
   // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
   // The directories listed count against the memory, where the counting needs no turns.
   std::optional<BudgetHost> budget;
   if (!serial_) budget.emplace(host_, *this, k, true);
   Host& base = budget ? static_cast<Host&>(*budget) : host_;
-  std::shared_ptr<StatAhead> stats;
   std::optional<StatAheadHost> stats_host;
   if (!serial_ && areas_.AreaCount() - k < helper_count_) {
-    stats = std::make_shared<StatAhead>(host_);
-    stats_host.emplace(base, *stats);
+    reading.stats = std::make_shared<StatAhead>(host_);
+    stats_host.emplace(base, *reading.stats);
   }
   HelperDos dos(stats_host ? static_cast<Host&>(*stats_host) : base);
   AreaScan scan(dos, settings_, areas_, k);
@@ -114,64 +213,51 @@ void AreaPool::Prepare(int k) {
   }
   opened.area = scan.area();
   if (opened.handed_over) {
+    reading.done = true;
     Publish(k, std::move(opened));  // the turn passes once the writer has read it
     return;
   }
   opened.open_status = scan.Open();
+  reading.opened = true;
   Publish(k, std::move(opened));
 
-  std::shared_ptr<Scout> scout;
-  if (stats) {
-    scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, false), stats,
-                                    settings_, areas_, k);
+  if (reading.stats) {
+    reading.scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, false),
+                                            reading.stats, settings_, areas_, k);
     {
       const std::lock_guard lock(mutex_);
-      stat_work_.push_back(stats);
-      scouts_.push_back(scout);
+      stat_work_.push_back(reading.stats);
+      scouts_.push_back(reading.scout);
     }
     changed_.notify_all();
   }
-  Ended ended;
-  LineChunk chunk(0);
-  bool stopped = false;
-  try {
-    for (std::size_t lines = 0;; ++lines) {
-      if (scout && lines % (Scout::kLead / 4) == 0) scout->Follow(lines);
-      ended.stop_in_end_test = true;
-      if (scan.AtEnd()) break;
-      ended.stop_in_end_test = false;
-      const ScanLine line = scan.ReadLine();
-      if (!chunk.Fits(line)) {
-        if (!Publish(k, std::move(chunk))) {
-          stopped = true;
-          break;
-        }
-        chunk = LineChunk(LineChunk::TextSize(line));
+  reading.chunk = LineChunk(0);
+  for (std::size_t lines = 0;; ++lines) {
+    const ScanPosition before = scan.Position();
+    if (reading.scout && lines % (Scout::kLead / 4) == 0) reading.scout->Follow(lines);
+    reading.ended.stop_in_end_test = true;
+    if (scan.AtEnd()) break;
+    reading.ended.stop_in_end_test = false;
+    const ScanLine line = scan.ReadLine();
+    if (!reading.chunk.Fits(line)) {
+      if (!Publish(k, std::move(reading.chunk))) {
+        reading.done = true;
+        return;
       }
-      chunk.Add(line);
+      reading.handed = before;
+      reading.chunk = LineChunk(LineChunk::TextSize(line));
     }
-    if (!stopped) {
-      ended.stop_in_end_test = false;
-      ended.close_status = scan.Close();
-    }
-  } catch (HelperStop& stop) {
-    ended.stop = std::move(stop);
+    reading.chunk.Add(line);
   }
-  if (stats) {
-    scout->Finish();
-    stats->Close();
-    const std::lock_guard lock(mutex_);
-    std::erase(stat_work_, stats);
-    std::erase(scouts_, scout);  // when no helper came to run it
-  }
-  if (stopped || (!chunk.empty() && !Publish(k, std::move(chunk)))) return;
-  ended.totals = scan.totals();
-  Publish(k, std::move(ended));
+  reading.ended.stop_in_end_test = false;
+  reading.ended.close_status = scan.Close();
+  reading.ended.totals = scan.totals();
 }
 
 void AreaPool::Publish(int k, Opened opened) {
   {
     const std::lock_guard lock(mutex_);
+    if (k < writing_) return;  // the writer is past it: nothing waits for it
     Area& area = AreaOf(k);
     area.open = std::move(opened);
     area.opened = true;
@@ -183,16 +269,19 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
   const std::size_t footprint = chunk.Footprint();
   {
     Lock lock(mutex_);
-    Area& area = AreaOf(k);
+    // The area is looked up anew after each wait: the writer may have finished it meanwhile.
     changed_.wait(lock, [&] {
-      if (stopping_ || area.chunks.empty()) return true;
+      if (stopping_ || k < writing_) return true;
+      const Area& area = AreaOf(k);
+      if (area.chunks.empty()) return true;
       return k == writing_ ? area.chunk_bytes + footprint <= budget_ / 2
                            : held_ + footprint <= budget_;
     });
-    if (stopping_) return false;
+    if (stopping_ || k < writing_) return false;
+    Area& area = AreaOf(k);
+    area.chunks.push_back(std::move(chunk));
     held_ += footprint;
     area.chunk_bytes += footprint;
-    area.chunks.push_back(std::move(chunk));
   }
   changed_.notify_all();
   return true;
@@ -201,10 +290,13 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
 void AreaPool::Publish(int k, Ended ended) {
   {
     const std::lock_guard lock(mutex_);
-    Area& area = AreaOf(k);
-    area.end = std::move(ended);
-    area.ended = true;
-    if (serial_) turn_ = k + 1;
+    // An area given back is read on by the writer: the turn passes once it is done.
+    if (serial_ && (!ended.given_back || k < writing_)) turn_ = std::max(turn_, k + 1);
+    if (k >= writing_) {  // else the writer is past it (it ended without the lines)
+      Area& area = AreaOf(k);
+      area.end = std::move(ended);
+      area.ended = true;
+    }
   }
   changed_.notify_all();
 }
@@ -231,15 +323,24 @@ AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
     writing_ = k;
     changed_.notify_all();  // the window of areas ahead moves on, and area k's helper may fill
   }
+  // With no helper left (each ended for want of room, or they were stopped), an area that none
+  // took is the writer's.
+  Await(dos, lock, [&] { return AreaOf(k).opened || running_ == 0; });
   Area& area = AreaOf(k);
-  Await(dos, lock, [&] { return area.opened; });
+  if (!area.opened) {
+    area.opened = true;
+    area.open.handed_over = true;
+  }
   return area.open;
 }
 
 bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
   Lock lock(mutex_);
+  Await(dos, lock, [&] {
+    const Area& area = AreaOf(k);
+    return !area.chunks.empty() || area.ended;
+  });
   Area& area = AreaOf(k);
-  Await(dos, lock, [&] { return !area.chunks.empty() || area.ended; });
   if (area.chunks.empty()) {
     ended = area.end;
     return false;
@@ -258,7 +359,7 @@ void AreaPool::FinishArea(int k) {
     const std::lock_guard lock(mutex_);
     Area& area = AreaOf(k);
     for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
-    if (serial_ && area.open.handed_over) turn_ = k + 1;
+    if (serial_ && (area.open.handed_over || area.end.given_back)) turn_ = std::max(turn_, k + 1);
     prepared_.erase(k);
     writing_ = k + 1;
   }
@@ -268,10 +369,11 @@ void AreaPool::FinishArea(int k) {
 bool AreaPool::ReserveIndex(int k, std::size_t bytes, bool wait) {
   Lock lock(mutex_);
   const auto fits = [&] { return k == writing_ || held_ + bytes <= budget_; };
+  if (k < writing_) return false;
   if (!fits()) {
     if (!wait) return false;
-    changed_.wait(lock, [&] { return stopping_ || fits(); });
-    if (stopping_) return false;
+    changed_.wait(lock, [&] { return stopping_ || k < writing_ || fits(); });
+    if (stopping_ || k < writing_) return false;
   }
   held_ += bytes;
   return true;

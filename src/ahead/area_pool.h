@@ -18,6 +18,7 @@
 #include "board/area_table.h"
 #include "board/settings.h"
 #include "scan/area_model.h"
+#include "scan/area_scan.h"
 
 namespace orbilex {
 
@@ -40,8 +41,15 @@ class Host;
 // does not fit gives the listing back and reads it again once there is room (BudgetHost). Each
 // helper holds at most one list and one directory open.
 //
+// Never a different result for want of resources: a helper that finds no descriptor or memory
+// gives its area back from the lines it handed over on (the writer reads on from there, as one
+// thread does) and ends, so the pool runs smaller; helper threads that cannot be started are
+// done without. When the writer's own calls lack room, the helpers stop (StopHelpers) and the
+// writer does the rest of the areas alone.
+//
 // The writer waits for helpers in short steps and takes a break between them, so a break ends
-// the run at once even while a helper is stuck in a call to a dead network share.
+// the run at once even while a helper is stuck in a call to a dead network share; the end of the
+// pool (Finish) waits so too.
 class AreaPool {
  public:
   static constexpr std::size_t kBudget = 24 * 1024 * 1024;
@@ -58,15 +66,29 @@ class AreaPool {
     std::optional<HelperStop> stop;  // the reading stopped early: no close
     bool stop_in_end_test = false;   // the stop came from the end test, not from a line's read
     AreaTotals totals;
+    // The helper gave the area back after the lines it handed over, which end here: the writer
+    // reads on from there itself.
+    std::optional<ScanPosition> given_back;
   };
 
   AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
            std::size_t budget = kBudget);
-  // Stops the helpers and waits for them; only the fake host's runs get here while a helper
-  // works, as the real hosts end the process without it.
+  // Stops the helpers and waits for them; only a run that ends early gets here while a helper
+  // works (on the fake host: the real hosts end the process without it).
   ~AreaPool();
   AreaPool(const AreaPool&) = delete;
   AreaPool& operator=(const AreaPool&) = delete;
+
+  // The helpers that run; 0 when none could be started.
+  int helpers() const { return helper_count_; }
+  // Whether the helpers were stopped (or never started): the writer reads every area itself.
+  bool Stopped();
+  // Stops the helpers, waits for them (polling dos for a break) and drops what they prepared
+  // beyond the area being written, so their descriptors and memory are free: false when they
+  // were stopped already.
+  bool StopHelpers(Dos& dos);
+  // After the last area: stops the helpers and waits for them, polling dos for a break.
+  void Finish(Dos& dos);
 
   // The writer's side, for area k = 1, 2, ... in order. Each wait polls dos for a break.
   Opened WaitOpened(Dos& dos, int k);
@@ -90,13 +112,22 @@ class AreaPool {
     Ended end;
   };
   using Lock = std::unique_lock<std::mutex>;
+  struct Reading;
 
   void Helper();
+  // Whether a helper may take area next_ now.
+  bool MayTake() const;
+  bool HasStats() const;
   // Makes stats that a scout asked for; false when none was waiting.
   bool ServeStats(Lock& lock);
   // Tells the waiting helpers that a scout asked for stats.
   void Wake();
-  void Prepare(int k);
+  // Reads area k ahead and hands over what it gives; false when the helper lacked descriptors
+  // or memory and gave the area back (it then ends).
+  bool Prepare(int k);
+  void Read(int k, Reading& reading);
+  // Stops the helpers and waits for them; with dos, polling it for a break.
+  void Stop(Dos* dos);
   // Publishes area k's chunk, waiting for memory unless k is being written; false when the
   // pool stops.
   bool Publish(int k, LineChunk&& chunk);
@@ -111,9 +142,9 @@ class AreaPool {
   const Settings& settings_;
   const AreaTable& areas_;
   const bool serial_;  // helpers take turns area by area, in area order
-  const int ahead_;
-  const int helper_count_;
   const std::size_t budget_;
+  int ahead_ = 0;         // set before any helper looks
+  int helper_count_ = 0;  // the helpers started
 
   std::mutex mutex_;  // everything below
   std::condition_variable changed_;
@@ -124,6 +155,8 @@ class AreaPool {
   std::size_t held_ = 0;
   std::vector<std::shared_ptr<StatAhead>> stat_work_;  // of the areas that scouts read ahead
   std::vector<std::shared_ptr<Scout>> scouts_;         // waiting for a helper to run them
+  int running_ = 0;                                    // helpers that have not ended
+  bool stopped_ = false;
   std::atomic<bool> stopping_ = false;
   std::vector<std::thread> helpers_;
 };

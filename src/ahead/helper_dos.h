@@ -17,14 +17,23 @@ struct HelperStop {
   std::string name;
 };
 
+// What ended a helper's reading of an area for want of descriptors or memory: the area goes back
+// to the writing thread, which reads it as one thread does.
+struct HelperShortage {};
+
 // The DOS services of a helper thread, one per area it reads: its own directory index and path
 // lookups, no console, and stops that end only the helper's reading of the area (HelperStop is
-// thrown to the helper's loop) instead of the run.
+// thrown to the helper's loop) instead of the run. A shortage is never taken for a missing file
+// or directory: it ends the helper's reading too (HelperShortage).
 class HelperDos final : public Dos {
  public:
   explicit HelperDos(Host& host) : Dos(host, {}) {}
 
   [[noreturn]] void EndRun(int status) override { throw HelperStop{true, status, {}, {}}; }
+  bool Relieve(HostError error) override {
+    if (IsShortage(error)) throw HelperShortage{};
+    return false;
+  }
   [[noreturn]] void FatalStop(int number, std::string_view what, std::string_view name) override {
     throw HelperStop{false, number, std::string(what), std::string(name)};
   }

@@ -19,11 +19,24 @@ void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const A
     return;
   }
   AreaPool pool(dos.host(), settings, areas, threads);
+  // The run's own calls that lack descriptors or memory get them from the helpers, which stop.
+  struct Relief {
+    Relief(Dos& dos, AreaPool& pool) : dos_(dos) {
+      dos.SetRelief([&dos, &pool] { return pool.StopHelpers(dos); });
+    }
+    ~Relief() { dos_.SetRelief({}); }
+    Dos& dos_;
+  } relief(dos, pool);
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     dos.CheckBreak();
+    if (pool.Stopped()) {
+      WriteAreaListing(dos, outputs, settings, areas, k);
+      continue;
+    }
     PreparedScan scan(dos, pool, settings, areas, k);
     ListArea(dos, outputs, scan);
   }
+  pool.Finish(dos);
 }
 
 }  // namespace orbilex

@@ -8,7 +8,7 @@ namespace orbilex {
 
 PreparedScan::PreparedScan(Dos& dos, AreaPool& pool, const Settings& settings,
                            const AreaTable& areas, int k)
-    : dos_(dos), pool_(pool), k_(k) {
+    : dos_(dos), pool_(pool), settings_(settings), areas_(areas), k_(k) {
   AreaPool::Opened opened = pool.WaitOpened(dos, k);
   if (opened.handed_over) {
     own_.emplace(dos, settings, areas, k);
@@ -30,6 +30,10 @@ bool PreparedScan::AtEnd() {
   if (own_) return own_->AtEnd();
   while (next_ == chunk_.lines().size()) {
     if (at_end_) {
+      if (ended_.given_back) {
+        TakeOver(*ended_.given_back);
+        return own_->AtEnd();
+      }
       // A stop in a line's read comes with that ReadLine, after the end test said "more".
       if (ended_.stop && ended_.stop_in_end_test) Stop();
       return !ended_.stop;
@@ -49,6 +53,14 @@ ScanLine PreparedScan::ReadLine() {
   if (next_ < chunk_.lines().size()) return chunk_.lines()[next_++];
   if (ended_.stop) Stop();
   return {};  // read past the end, which AtEnd told: AreaScan gives the empty line there
+}
+
+void PreparedScan::TakeOver(const ScanPosition& at) {
+  own_.emplace(dos_, settings_, areas_, k_);
+  // The list opened a moment ago: one that no longer opens, or is shorter now, cannot be read.
+  if (own_->Open() != 0 || !own_->SkipTo(at)) {
+    dos_.FatalStop(dos::kReadFault, "read failed", area_.list_path);
+  }
 }
 
 void PreparedScan::Stop() {

@@ -16,7 +16,9 @@ class Dos;
 
 // Area k as the helpers read it, with AreaScan's operations for the writer: the open status, the
 // lines, the end and the close status that AreaScan gives, in the same order, and a stop of the
-// run exactly where AreaScan's would stop it. A list that no helper read (a FIFO) is read here.
+// run exactly where AreaScan's would stop it. A list that no helper read (a FIFO, or one given
+// back) is read here, and one that a helper gave back after some of its lines is read on here
+// from where those lines end.
 class PreparedScan {
  public:
   PreparedScan(Dos& dos, AreaPool& pool, const Settings& settings, const AreaTable& areas, int k);
@@ -37,9 +39,13 @@ class PreparedScan {
  private:
   // Makes the stop that ended the helper's reading.
   [[noreturn]] void Stop();
+  // Reads the list on from at, where the lines that a helper handed over end.
+  void TakeOver(const ScanPosition& at);
 
   Dos& dos_;
   AreaPool& pool_;
+  const Settings& settings_;
+  const AreaTable& areas_;
   const int k_;
   std::optional<AreaScan> own_;
   AreaModel area_;

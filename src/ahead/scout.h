@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "ahead/helper_dos.h"
 #include "ahead/stat_ahead.h"
@@ -53,8 +54,8 @@ class Scout {
 
 template <class Wake>
 void Scout::Run(Wake wake) {
-  if (scan_.Open() != 0) return;
   try {
+    if (!MayRead() || scan_.Open() != 0) return;
     // Only the list's lines ask for stats: the unlisted files (LISTUNLISTED) are the real
     // reading's alone, so their archives are read once.
     while (MayRead() && !scan_.ListEnded()) {
@@ -62,6 +63,8 @@ void Scout::Run(Wake wake) {
       if (++read_ % 256 == 0) wake();
     }
   } catch (const HelperStop&) {
+  } catch (const HelperShortage&) {
+  } catch (const std::bad_alloc&) {
   }
   wake();
 }

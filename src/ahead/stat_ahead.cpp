@@ -1,5 +1,6 @@
 #include "ahead/stat_ahead.h"
 
+#include <new>
 #include <utility>
 
 namespace orbilex {
@@ -17,7 +18,12 @@ void StatAhead::Ask(const std::string& path) {
 }
 
 void StatAhead::Run(const std::string& path) {
-  const PathInfo info = host_.Stat(path);
+  std::optional<PathInfo> info;
+  try {
+    info = host_.Stat(path);
+  } catch (const std::bad_alloc&) {
+    // No answer: the lookup makes the stat itself, where a shortage ends its reading.
+  }
   {
     const std::lock_guard lock(mutex_);
     Asked& asked = asked_.at(path);
@@ -37,9 +43,9 @@ bool StatAhead::Serve() {
       while (!queue_.empty() && path.empty()) {
         const auto it = asked_.find(queue_.front());
         if (it != asked_.end() && it->second.state == State::kWaiting) {
+          path = queue_.front();  // copied before the state changes: a copy may throw
           it->second.state = State::kRunning;
           --waiting_;
-          path = queue_.front();
         }
         queue_.pop_front();
       }
@@ -53,19 +59,22 @@ bool StatAhead::Serve() {
 
 std::optional<PathInfo> StatAhead::Take(const std::string& path) {
   std::unique_lock lock(mutex_);
-  auto it = asked_.find(path);
+  const auto it = asked_.find(path);
   if (it == asked_.end()) return std::nullopt;
-  if (it->second.state == State::kWaiting) {
-    it->second.state = State::kRunning;
+  // Other threads ask on while this one waits: the table may grow, which moves no entry but
+  // may leave an iterator behind. The entry is held by its address, and only the last of its
+  // lookups erases it.
+  Asked& asked = it->second;
+  if (asked.state == State::kWaiting) {
+    asked.state = State::kRunning;
     --waiting_;
     lock.unlock();
     Run(path);
     lock.lock();
-    it = asked_.find(path);
   }
-  done_.wait(lock, [&] { return it->second.state == State::kDone; });
-  const PathInfo info = it->second.info;
-  if (--it->second.uses == 0) asked_.erase(it);
+  done_.wait(lock, [&] { return asked.state == State::kDone; });
+  const std::optional<PathInfo> info = asked.info;
+  if (--asked.uses == 0) asked_.erase(path);
   return info;
 }
 

@@ -29,7 +29,7 @@ class StatAhead {
 
   // Asks for path's stat.
   void Ask(const std::string& path);
-  // The answer for path, or nothing when it was never asked for.
+  // The answer for path, or nothing when it was never asked for (or could not be made).
   std::optional<PathInfo> Take(const std::string& path);
   // Makes some of the stats asked for; false when none was waiting.
   bool Serve();
@@ -41,8 +41,8 @@ class StatAhead {
   enum class State { kWaiting, kRunning, kDone };
   struct Asked {
     State state = State::kWaiting;
-    PathInfo info;
-    int uses = 1;  // lookups still to come for it
+    std::optional<PathInfo> info;  // none when the stat could not be made
+    int uses = 1;                  // lookups still to come for it
   };
 
   // Makes the stat of path, whose state the caller set to running.

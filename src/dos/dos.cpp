@@ -47,6 +47,10 @@ const DirIndex* Dos::IndexOf(const std::string& host_dir, HostError& error) {
   index_.reset();
   std::vector<DirEntry> entries;
   error = host_.ListDirectory(host_dir, entries);
+  while (error != HostError::kNone && Relieve(error)) {
+    entries.clear();
+    error = host_.ListDirectory(host_dir, entries);
+  }
   if (error != HostError::kNone) return nullptr;
   index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
   return index_.get();
@@ -174,7 +178,9 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
     found.size = *entry->size;
     found.modified = entry->modified;
   } else {
-    const PathInfo info = host_.Stat(JoinHost(last_search_host_dir_, entry->name));
+    const std::string path = JoinHost(last_search_host_dir_, entry->name);
+    PathInfo info = host_.Stat(path);
+    while (info.error != HostError::kNone && Relieve(info.error)) info = host_.Stat(path);
     if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return found;
     found.size = info.size;
     found.modified = info.modified;
@@ -182,6 +188,11 @@ FoundFile Dos::FindFile(std::string_view directory, std::string_view name) {
   found.status = 0;
   found.name = entry->name;
   return found;
+}
+
+bool Dos::Relieve(HostError error) {
+  if (!IsShortage(error) || !relief_) return false;
+  return relief_();
 }
 
 void Dos::CheckBreak() {

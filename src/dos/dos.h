@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ struct FoundFile {
 char UnmappedDrive(Host& host, std::string_view dos_path);
 // What a sysop is told to do about it: "drive Q: is not mapped (set ORBILEX_DRIVE_Q)".
 std::string UnmappedDriveHint(char drive);
+
+// A host call failed for want of descriptors or memory, which others in the process may hold.
+inline bool IsShortage(HostError error) {
+  return error == HostError::kTooManyFiles || error == HostError::kNoMemory;
+}
 
 // The DOS services the program is written against, built once over any host: DOS paths with
 // drive letters mapped through ORBILEX_DRIVE_<LETTER>, names matched without regard to letter
@@ -64,6 +70,14 @@ class Dos {
   // The first plain file in directory that name (a pattern with "?" and "*") matches.
   FoundFile FindFile(std::string_view directory, std::string_view name);
 
+  // A host call failed with a shortage (IsShortage): true when room was made and the call is
+  // worth another try. The run's own calls get room from the relief, once; a helper thread of the
+  // scan gives its area back instead (HelperDos).
+  virtual bool Relieve(HostError error);
+  // What frees room for the run's own calls: the scan's helper threads, which then stop. It
+  // answers whether it freed anything.
+  void SetRelief(std::function<bool()> relief) { relief_ = std::move(relief); }
+
   // Ends the run with 255 when a break has been asked for and the outputs are not yet in place.
   // Polled where the run can stop cleanly: between its steps and once per list line.
   void CheckBreak();
@@ -95,6 +109,7 @@ class Dos {
   std::string last_search_host_dir_;
   int last_search_status_ = 0;
   OutputCommit outputs_{*this};
+  std::function<bool()> relief_;
   bool ending_ = false;
 };
 

@@ -69,6 +69,7 @@ int InputFile::OpenForReading(std::string_view name) {
       if (dos_.host().BreakRequested()) dos_.EndRun(dos::kBreak);
       continue;
     }
+    if (dos_.Relieve(error)) continue;
     return DosCodeForOpen(error);
   }
   handle_ = handle;

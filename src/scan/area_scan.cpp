@@ -91,7 +91,16 @@ ScanLine AreaScan::FoundEntry(std::string_view description) {
   return result;
 }
 
+bool AreaScan::SkipTo(const ScanPosition& at) {
+  while (reads_ < at.reads) {
+    if (AtEnd()) return false;
+    ReadLine();
+  }
+  return true;
+}
+
 ScanLine AreaScan::ReadLine() {
+  ++reads_;
   if (unlisted_started_) return ReadUnlistedLine();
   ScanLine result;
   const ListLine line = lines_.Read(list_.ReadLineView());

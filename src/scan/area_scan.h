@@ -27,6 +27,12 @@ struct ScanLine {
   std::string_view continuation;  // kContinuation, prepared like a description
 };
 
+// Where a reading of an area's list is: the lines read (the unlisted files' lines after the
+// list's count on).
+struct ScanPosition {
+  std::size_t reads = 0;
+};
+
 // The reading of one area: its list line by line, each named file looked up in the area's
 // directory; with LISTUNLISTED, after the list's end, the directory's files that no list line
 // named, each with the description its archive carries, as entries of their own. It writes
@@ -54,6 +60,12 @@ class AreaScan {
   // 0, or the DOS code of the failure.
   int Close() { return list_.CloseFile(); }
 
+  ScanPosition Position() const { return {reads_}; }
+  // Reads on to at, where another reading of the same list was, what it read thrown away: the
+  // reading goes on from there with everything those lines gave (totals, the names they named).
+  // False when the list ends before.
+  bool SkipTo(const ScanPosition& at);
+
  private:
   // The files no list line named, read once the list has ended.
   void StartUnlisted();
@@ -69,6 +81,7 @@ class AreaScan {
   InputFile list_;
   ListLineReader lines_;
   AreaTotals totals_;
+  std::size_t reads_ = 0;
   bool last_lookup_found_ = false;  // continuation lines before the first name line belong nowhere
   FoundFile found_;
   PreparedBuffer prepared_;
