@@ -91,6 +91,12 @@ bool AreaPool::StopHelpers(Dos& dos) {
   return true;
 }
 
+AreaPool::Area* AreaPool::Taken(int k) {
+  if (k < writing_) return nullptr;  // the writer is past it (it ended without the lines)
+  const auto it = prepared_.find(k);
+  return it == prepared_.end() ? nullptr : it->second.get();
+}
+
 AreaPool::Area& AreaPool::AreaOf(int k) {
   std::unique_ptr<Area>& area = prepared_[k];
   if (!area) area = std::make_unique<Area>();
@@ -123,6 +129,12 @@ void AreaPool::Helper() {
     // The wait may have ended on stats that another helper made meanwhile: what is left to do
     // is told again, under this lock.
     if (!MayTake()) continue;
+    // The area's place is made now, so that what the reading gives can always be handed over.
+    try {
+      AreaOf(next_);
+    } catch (const std::bad_alloc&) {
+      break;
+    }
     const int k = next_++;
     if (serial_) {
       changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
@@ -218,8 +230,8 @@ void AreaPool::Read(int k, Reading& reading) {
     return;
   }
   opened.open_status = scan.Open();
-  reading.opened = true;
   Publish(k, std::move(opened));
+  reading.opened = true;
 
   if (reading.stats) {
     reading.scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, false),
@@ -257,10 +269,10 @@ void AreaPool::Read(int k, Reading& reading) {
 void AreaPool::Publish(int k, Opened opened) {
   {
     const std::lock_guard lock(mutex_);
-    if (k < writing_) return;  // the writer is past it: nothing waits for it
-    Area& area = AreaOf(k);
-    area.open = std::move(opened);
-    area.opened = true;
+    if (Area* area = Taken(k)) {
+      area->open = std::move(opened);
+      area->opened = true;
+    }
   }
   changed_.notify_all();
 }
@@ -279,7 +291,7 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
     });
     if (stopping_ || k < writing_) return false;
     Area& area = AreaOf(k);
-    area.chunks.push_back(std::move(chunk));
+    area.chunks.push_back(std::move(chunk));  // may throw: nothing changed then
     held_ += footprint;
     area.chunk_bytes += footprint;
   }
@@ -292,10 +304,9 @@ void AreaPool::Publish(int k, Ended ended) {
     const std::lock_guard lock(mutex_);
     // An area given back is read on by the writer: the turn passes once it is done.
     if (serial_ && (!ended.given_back || k < writing_)) turn_ = std::max(turn_, k + 1);
-    if (k >= writing_) {  // else the writer is past it (it ended without the lines)
-      Area& area = AreaOf(k);
-      area.end = std::move(ended);
-      area.ended = true;
+    if (Area* area = Taken(k)) {
+      area->end = std::move(ended);
+      area->ended = true;
     }
   }
   changed_.notify_all();

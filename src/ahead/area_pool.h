@@ -137,6 +137,8 @@ class AreaPool {
   template <class Ready>
   void Await(Dos& dos, Lock& lock, Ready ready);
   Area& AreaOf(int k);
+  // Area k as a helper took it, or null when the writer is past it or the pool stopped.
+  Area* Taken(int k);
 
   Host& host_;
   const Settings& settings_;

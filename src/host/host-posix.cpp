@@ -2,7 +2,9 @@
 // The POSIX host: Linux and other Unix systems.
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
@@ -132,6 +134,9 @@ bool MayFollow(const std::string& link_path, const struct stat& link) {
   return !shared || link.st_uid == dir.st_uid || link.st_uid == geteuid();
 }
 
+constexpr std::size_t kHelperStack = 512 * 1024;
+constexpr rlim_t kArenaSpace = 64 * 1024 * 1024;
+
 class PosixHost final : public Host {
  public:
   PosixHost() {
@@ -155,6 +160,22 @@ class PosixHost final : public Host {
     // like one on a full disk, and the run removes its temporary files.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // The scan's helper threads need little stack; the default (the stack limit, often 8 MiB
+    // each) would take more address space than a run under a memory limit has.
+    pthread_attr_t threads;
+    if (pthread_getattr_default_np(&threads) == 0) {
+      if (pthread_attr_setstacksize(&threads, kHelperStack) == 0) {
+        pthread_setattr_default_np(&threads);
+      }
+      pthread_attr_destroy(&threads);
+    }
+    // Under a limit on address space, malloc's arenas for threads (64 MiB of address space
+    // each) are held to a quarter of it, so that helpers never take what the writer needs.
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+      const auto arenas = static_cast<int>(space.rlim_cur / 4 / kArenaSpace);
+      mallopt(M_ARENA_MAX, arenas < 1 ? 1 : arenas);
+    }
     const mode_t mask = umask(0);
     umask(mask);
     new_file_mode_ = 0666 & ~mask;

@@ -138,9 +138,9 @@ TEST(HelperLimitsTest, NoHelperTakesAnAreaBeyondTheLast) {
   }
 }
 
-// The second open of area 1's list is the scout's: it hangs as on a dead share, and a break is
-// asked for meanwhile. It returns once the run has ended, or after a while, so that a run that
-// waits for it ends too.
+// The second open of area 1's list is the scout's: it hangs as on a dead share. A break is asked
+// for once the writer is done with the area (Done), so only the pool's end can see it. The call
+// returns once the run has ended, or after a while, so that a run that waits for it ends too.
 class StuckScoutHost final : public PressureHost {
  public:
   using PressureHost::PressureHost;
@@ -150,14 +150,13 @@ class StuckScoutHost final : public PressureHost {
       if (++opens_ == 2) {
         stalled_ = true;
         released_.wait_for(lock, std::chrono::seconds(5), [&] { return exited_; });
-        exited_while_stalled_ = exited_;
       }
     }
     return PressureHost::OpenRead(path, handle);
   }
   bool BreakRequested() override {
     const std::lock_guard lock(mutex_);
-    return stalled_;
+    return stalled_ && done_;
   }
   [[noreturn]] void Exit(int status) override {
     {
@@ -166,6 +165,10 @@ class StuckScoutHost final : public PressureHost {
     }
     released_.notify_all();
     PressureHost::Exit(status);
+  }
+  void Done() {
+    const std::lock_guard lock(mutex_);
+    done_ = true;
   }
   bool Stalled() {
     const std::lock_guard lock(mutex_);
@@ -177,25 +180,45 @@ class StuckScoutHost final : public PressureHost {
   std::condition_variable released_;
   int opens_ = 0;
   bool stalled_ = false;
+  bool done_ = false;
   bool exited_ = false;
-  bool exited_while_stalled_ = false;
+};
+
+class DoneSink final : public testing::RecordingSinkBase {
+ public:
+  explicit DoneSink(StuckScoutHost& host) : host_(host) {}
+  void BeginRun(const RunInfo&) override {}
+  void Banner(std::string_view) override {}
+  void Index(const AreaTable&) override {}
+  void BeginArea(const AreaModel&) override {}
+  void EndArea(const AreaModel&, const AreaTotals&) override { host_.Done(); }
+  void EndRun() override {}
+
+ private:
+  void Record(std::string) override {}
+  StuckScoutHost& host_;
 };
 
 // After the last area the pool's end waits for its helpers as every other wait does, taking a
 // break between short steps: a helper stuck in a call does not keep the run from ending.
 TEST(HelperLimitsTest, ABreakEndsTheRunWhileAScoutIsStuckAfterTheLastArea) {
+  int stalled = 0;
   for (int round = 0; round < 5; ++round) {
     FakeHost fake;
     StuckScoutHost host(fake);
     AreaTable areas;
-    MakeBoard(fake, areas, 1, 3);
-    const Outcome outcome = RunBoard(fake, host, areas, "4");
-    // Once the real reading is done no scout starts; one that did is stuck, and the break ends
-    // the run.
+    MakeBoard(fake, areas, 1, 3000);  // long enough for its scout to start
+    fake.SetEnvironment("ORBILEX_THREADS", "4");
+    Dos dos(host, {});
+    DoneSink sink(host);
+    const Settings settings;
+    const int status = RunUntilExit([&] { ListAreas(dos, sink, settings, areas); });
     if (host.Stalled()) {
-      EXPECT_EQ(outcome.status, 255) << "round " << round;
+      ++stalled;
+      EXPECT_EQ(status, 255) << "round " << round;
     }
   }
+  EXPECT_GT(stalled, 0);
 }
 
 // A host of few descriptors, as under ulimit -n: an open list holds one, a directory holds one
