@@ -134,7 +134,6 @@ bool MayFollow(const std::string& link_path, const struct stat& link) {
   return !shared || link.st_uid == dir.st_uid || link.st_uid == geteuid();
 }
 
-constexpr std::size_t kHelperStack = 512 * 1024;
 constexpr rlim_t kArenaSpace = 64 * 1024 * 1024;
 
 class PosixHost final : public Host {
@@ -164,7 +163,7 @@ class PosixHost final : public Host {
     // each) would take more address space than a run under a memory limit has.
     pthread_attr_t threads;
     if (pthread_getattr_default_np(&threads) == 0) {
-      if (pthread_attr_setstacksize(&threads, kHelperStack) == 0) {
+      if (pthread_attr_setstacksize(&threads, kHelperThreadStack) == 0) {
         pthread_setattr_default_np(&threads);
       }
       pthread_attr_destroy(&threads);
@@ -382,6 +381,16 @@ class PosixHost final : public Host {
     struct statvfs fs {};
     if (statvfs(".", &fs) != 0) return -1;
     return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+  }
+
+  std::optional<std::uint64_t> AddressSpaceLeft() override {
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    if (!(statm >> pages)) return std::nullopt;
+    const auto used = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    return used < space.rlim_cur ? space.rlim_cur - used : 0;
   }
 
   std::int64_t FreeMemory() override {

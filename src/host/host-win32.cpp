@@ -504,6 +504,9 @@ class Win32Host final : public Host {
     return static_cast<std::int64_t>(available.QuadPart);
   }
 
+  // A job object's limit on memory is not looked at: no run here has been seen under one.
+  std::optional<std::uint64_t> AddressSpaceLeft() override { return std::nullopt; }
+
   std::int64_t FreeMemory() override {
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;

@@ -116,6 +116,9 @@ class Host {
   virtual std::int64_t FreeDiskSpace() = 0;
   // Bytes of memory the system can still give.
   virtual std::int64_t FreeMemory() = 0;
+  // Bytes of address space the process may still take under a limit on it (ulimit -v); none
+  // where there is no such limit.
+  virtual std::optional<std::uint64_t> AddressSpaceLeft() = 0;
 
   virtual bool ConsoleIsTerminal() = 0;
   virtual HostError ConsoleWrite(std::string_view bytes) = 0;
@@ -139,6 +142,9 @@ class Host {
 }  // namespace orbilex
 
 namespace orbilex {
+
+// The stack of each of the scan's helper threads, where the host can set it: they need little.
+inline constexpr std::size_t kHelperThreadStack = 256 * 1024;
 
 // The host the program runs on; its implementation is chosen at build time. The first call also
 // installs the break handlers.

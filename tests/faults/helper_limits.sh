@@ -9,7 +9,8 @@
 #   helper_limits.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
 
-# Many small areas (every fourth listed file missing), and three areas over one large directory.
+# Many small areas (every fourth listed file missing), and three areas over one large directory
+# (two of them through symbolic links).
 new_board
 for a in $(seq 1 40); do
   mkdir "A$a"
@@ -21,11 +22,10 @@ for a in $(seq 1 40); do
 done
 mkdir BIG
 (cd BIG && seq -f 'B%g.ZIP' 1 30000 | xargs touch)
-for part in 1 2 3; do
-  mkdir "LIST$part"
-  seq -f "B%g.ZIP     big file %g" "$part" 7 30000 > "LIST$part/FILES.BBS"
-  printf 'AREAPATH BIG\r\nFILELIST LIST%s\\FILES.BBS\r\n' "$part" >> ORBILEX.CFG
-done
+seq 1 3 33000 | sed 's/.*/B&.ZIP     big file &\r/' > BIG/FILES.BBS
+ln -s BIG BIG2
+ln -s BIG BIG3
+printf 'AREAPATH BIG\r\nAREAPATH BIG2\r\nAREAPATH BIG3\r\n' >> ORBILEX.CFG
 rm -f ./*.orbilex-* 2> /dev/null
 
 # run LIMIT THREADS OUT: one run under the limit ("-n 20", "-v 60000") with ORBILEX_THREADS set
