@@ -1,6 +1,7 @@
 #include "dos/dos.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "host/path_separator.h"
 #include "text/text_helpers.h"
@@ -45,15 +46,22 @@ const DirIndex* Dos::IndexOf(const std::string& host_dir, HostError& error) {
   error = HostError::kNone;
   if (index_ && index_->directory() == host_dir) return index_.get();
   index_.reset();
-  std::vector<DirEntry> entries;
-  error = host_.ListDirectory(host_dir, entries);
-  while (error != HostError::kNone && Relieve(error)) {
-    entries.clear();
-    error = host_.ListDirectory(host_dir, entries);
+  while (true) {
+    // Memory that runs out while a large directory is read is a shortage too: where the relief
+    // frees some, the directory is read again; else it ends the run as it always did.
+    try {
+      std::vector<DirEntry> entries;
+      error = host_.ListDirectory(host_dir, entries);
+      if (error == HostError::kNone) {
+        index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
+        return index_.get();
+      }
+    } catch (const std::bad_alloc&) {
+      if (!Relieve(HostError::kNoMemory)) throw;
+      continue;
+    }
+    if (!Relieve(error)) return nullptr;
   }
-  if (error != HostError::kNone) return nullptr;
-  index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
-  return index_.get();
 }
 
 int Dos::ResolveComponents(std::string base, const std::vector<std::string_view>& components,
