@@ -145,6 +145,37 @@ TEST_F(Win32HostTest, ReplaceKeepsTheStoredNameAndAttributes) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"NEW.BBS", "allfiles.bbs"}));
 }
 
+// A listing that is a symbolic link is replaced through it: the link stays a link and its target
+// takes the new listing. Skipped where no link can be made or followed (no privilege, Wine).
+TEST_F(Win32HostTest, AListingThatIsASymbolicLinkIsReplacedThroughIt) {
+  MakeDirectory(L"PUBLIC");
+  MakeFile(L"PUBLIC\\allfiles.bbs", "old");
+  constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  if (!CreateSymbolicLinkW(Wide(L"ALLFILES.BBS").c_str(), Wide(L"PUBLIC\\allfiles.bbs").c_str(),
+                           kUnprivileged)) {
+    GTEST_SKIP() << "no symbolic link could be made here (error " << GetLastError() << ")";
+  }
+  if (!(GetFileAttributesW(Wide(L"ALLFILES.BBS").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    GTEST_SKIP() << "the link made is no reparse point here";
+  }
+  if (!host_.Identify(Host("ALLFILES.BBS"))) {
+    GTEST_SKIP() << "a link cannot be opened through here (Wine makes them, but does not follow)";
+  }
+  std::string final;
+  ASSERT_EQ(host_.FinalPath(Host("ALLFILES.BBS"), final), HostError::kNone);
+  EXPECT_EQ(host_.Identify(final), host_.Identify(Host("PUBLIC/allfiles.bbs"))) << final;
+  const std::size_t slash = final.rfind('/');
+  ASSERT_NE(slash, std::string::npos) << final;
+  FileHandle h = -1;
+  std::string temp;
+  ASSERT_EQ(host_.CreateTemp(final.substr(0, slash), h, temp), HostError::kNone);
+  host_.Write(h, "new", 3);
+  host_.Close(h);
+  ASSERT_EQ(host_.Replace(temp, final), HostError::kNone);
+  EXPECT_TRUE(GetFileAttributesW(Wide(L"ALLFILES.BBS").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(Content(Host("PUBLIC/allfiles.bbs")), "new");
+}
+
 TEST_F(Win32HostTest, ListingGivesKindsSizesAndCodePage437Names) {
   MakeFile(L"A.ZIP", "0123456789");
   MakeFile(L"caf\x00E9.zip", "x");
