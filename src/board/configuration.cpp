@@ -405,6 +405,8 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   if (reading.code_page) {
     if (const std::optional<int> number = ReadCodePage(*reading.code_page)) {
       settings.CodePage = *number;
+      // Before the import, whose TOML paths become host names through it.
+      dos.host().UseCodePage(BoardCodePage(settings));
     } else if (observer == nullptr) {
       console.Error(UnknownCodePage(*reading.code_page));
       dos.EndRun(1);

@@ -56,6 +56,7 @@ class ForwardingHost : public Host {
     return inner_.Environment(name);
   }
   std::optional<std::string> DriveRoot(char letter) override { return inner_.DriveRoot(letter); }
+  void UseCodePage(const CodePage& page) override { inner_.UseCodePage(page); }
   bool NameFromUtf8(std::string_view utf8, std::string& name) override {
     return inner_.NameFromUtf8(utf8, name);
   }

@@ -350,7 +350,7 @@ HostError FakeHost::ListDirectory(const std::string& path, std::vector<DirEntry>
 }
 
 bool FakeHost::NameFromUtf8(std::string_view utf8, std::string& name) {
-  if (names_in_cp437_) return Cp437FromUtf8(utf8, name);
+  if (names_in_cp437_) return FromUtf8(*page_, utf8, name);
   name.assign(utf8);
   return true;
 }

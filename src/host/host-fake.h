@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -110,6 +111,8 @@ class FakeHost final : public Host {
   }
   // As on POSIX, or through code page 437 as on Windows after SetNamesInCp437.
   bool NameFromUtf8(std::string_view utf8, std::string& name) override;
+  // With names in a code page (SetNamesInCp437), the board's code page names them.
+  void UseCodePage(const CodePage& page) override { page_ = &page; }
   std::int64_t FreeDiskSpace() override { return free_disk_; }
   std::int64_t FreeMemory() override { return free_memory_; }
   std::optional<std::uint64_t> AddressSpaceLeft() override { return address_space_left_; }
@@ -150,6 +153,7 @@ class FakeHost final : public Host {
   mutable std::recursive_mutex mutex_;  // every member below
   std::map<std::string, Node> nodes_;
   std::map<std::string, std::string> links_;
+  const CodePage* page_ = &CodePageOf(kDefaultCodePage);
   std::set<std::string> refused_links_;
   std::vector<std::string> journal_;
   std::set<std::string> read_only_;

@@ -377,6 +377,9 @@ class PosixHost final : public Host {
     return true;
   }
 
+  // Names are bytes here, whatever code page wrote them.
+  void UseCodePage(const CodePage&) override {}
+
   std::int64_t FreeDiskSpace() override {
     struct statvfs fs {};
     if (statvfs(".", &fs) != 0) return -1;

@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "host/wide_names.h"
+#include "text/code_page.h"
 #include "text/cp437.h"
 
 namespace orbilex {
@@ -131,7 +132,7 @@ std::int64_t UnixSeconds(const FILETIME& time) {
   return since >= 0 ? since / kStepsPerSecond : -((-since + kStepsPerSecond - 1) / kStepsPerSecond);
 }
 
-// A drive root that ORBILEX_DRIVE_<LETTER> names outside code page 437 is kept here in its wide
+// A drive root that ORBILEX_DRIVE_<LETTER> names outside the code page is kept here in its wide
 // form; its host path is a mark, kRootMark and the root's number, that no real path holds.
 constexpr char kRootMark = '\x01';
 std::mutex g_roots_mutex;
@@ -146,9 +147,9 @@ std::string RootToken(std::wstring root) {
   return std::string(1, kRootMark) + std::to_string(n) + kRootMark;
 }
 
-// The wide path of a host path: a root mark expanded, the rest through code page 437.
-std::wstring WideHostPath(const std::string& host_path) {
-  if (host_path.empty() || host_path[0] != kRootMark) return WidePath(host_path);
+// The wide path of a host path: a root mark expanded, the rest through the board's code page.
+std::wstring WideHostPath(const std::string& host_path, const CodePage& page) {
+  if (host_path.empty() || host_path[0] != kRootMark) return WidePath(host_path, page);
   const std::size_t end = host_path.find(kRootMark, 1);
   std::wstring root;
   {
@@ -158,7 +159,7 @@ std::wstring WideHostPath(const std::string& host_path) {
   }
   const std::string rest = end == std::string::npos ? std::string() : host_path.substr(end + 1);
   if (rest.empty()) return root;
-  return root + L"\\" + WidePath(rest[0] == '/' || rest[0] == '\\' ? rest.substr(1) : rest);
+  return root + L"\\" + WidePath(rest[0] == '/' || rest[0] == '\\' ? rest.substr(1) : rest, page);
 }
 
 // Paths past the classic length limit need the long form, which takes full paths only; what
@@ -175,7 +176,9 @@ std::wstring LongForm(std::wstring path) {
   return L"\\\\?\\" + full;
 }
 
-std::wstring ApiPath(const std::string& host_path) { return LongForm(WideHostPath(host_path)); }
+std::wstring ApiPath(const std::string& host_path, const CodePage& page) {
+  return LongForm(WideHostPath(host_path, page));
+}
 
 // What a handle names; false when it is no file of a disk (a device, a pipe).
 bool KindOfHandle(HANDLE h, PathInfo& path) {
@@ -208,7 +211,7 @@ class Win32Host final : public Host {
   }
 
   HostError OpenRead(const std::string& path, FileHandle& handle) override {
-    const std::wstring wide = ApiPath(path);
+    const std::wstring wide = ApiPath(path, *page_);
     HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
@@ -229,8 +232,8 @@ class Win32Host final : public Host {
       std::string name = ".orbilex-" + std::to_string(GetCurrentProcessId()) + "-" +
                          std::to_string(GetTickCount64()) + "-" + std::to_string(++temp_count_);
       std::string candidate = dir.empty() ? name : dir + "/" + name;
-      HANDLE h = CreateFileW(ApiPath(candidate).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      HANDLE h = CreateFileW(ApiPath(candidate, *page_).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (h != INVALID_HANDLE_VALUE) {
         handle = Keep(h);
         path = std::move(candidate);
@@ -300,7 +303,7 @@ class Win32Host final : public Host {
   // path has no code page 437 spelling, is taken as it stands.
   HostError FinalPath(const std::string& path, std::string& final) override {
     final = path;
-    const std::wstring wide = ApiPath(path);
+    const std::wstring wide = ApiPath(path, *page_);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
       return HostError::kNone;
@@ -327,13 +330,13 @@ class Win32Host final : public Host {
     }
     std::replace(reached.begin(), reached.end(), L'\\', L'/');  // a host path's separator
     std::string bytes;
-    if (Cp437FromWide(reached, bytes)) final = std::move(bytes);
+    if (BytesFromWide(reached, bytes, *page_)) final = std::move(bytes);
     return HostError::kNone;
   }
 
   HostError Replace(const std::string& from, const std::string& to) override {
-    const std::wstring source = ApiPath(from);
-    std::wstring target = ApiPath(to);
+    const std::wstring source = ApiPath(from, *page_);
+    std::wstring target = ApiPath(to, *page_);
     WIN32_FIND_DATAW found{};
     const bool plain_name = to.find_first_of("*?") == std::string::npos;
     HANDLE search = plain_name ? FindFirstFileW(target.c_str(), &found) : INVALID_HANDLE_VALUE;
@@ -358,16 +361,17 @@ class Win32Host final : public Host {
     });
   }
 
-  void Remove(const std::string& path) override { DeleteFileW(ApiPath(path).c_str()); }
+  void Remove(const std::string& path) override { DeleteFileW(ApiPath(path, *page_).c_str()); }
 
   HostError MakeDirectory(const std::string& path) override {
-    return CreateDirectoryW(ApiPath(path).c_str(), nullptr) ? HostError::kNone : LastError();
+    return CreateDirectoryW(ApiPath(path, *page_).c_str(), nullptr) ? HostError::kNone
+                                                                    : LastError();
   }
 
-  PathInfo Stat(const std::string& path) override { return StatWide(ApiPath(path)); }
+  PathInfo Stat(const std::string& path) override { return StatWide(ApiPath(path, *page_)); }
 
   std::optional<FileIdentity> Identify(const std::string& path) override {
-    HANDLE h = CreateFileW(ApiPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+    HANDLE h = CreateFileW(ApiPath(path, *page_).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
@@ -380,7 +384,7 @@ class Win32Host final : public Host {
   }
 
   bool Writable(const std::string& path) override {
-    const std::wstring wide = ApiPath(path);
+    const std::wstring wide = ApiPath(path, *page_);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
       return false;
@@ -393,7 +397,7 @@ class Win32Host final : public Host {
   }
 
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
-    std::wstring dir = ApiPath(path);
+    std::wstring dir = ApiPath(path, *page_);
     if (!dir.empty() && dir.back() != L'\\') dir.push_back(L'\\');
     WIN32_FIND_DATAW data{};
     HANDLE search = FindFirstFileExW((dir + L"*").c_str(), FindExInfoBasic, &data,
@@ -407,8 +411,8 @@ class Win32Host final : public Host {
       const std::wstring_view wide_name = data.cFileName;
       if (wide_name == L"." || wide_name == L"..") continue;
       DirEntry entry;
-      // A name outside code page 437 cannot be named by any list line: leave it out.
-      if (!Cp437FromWide(wide_name, entry.name)) continue;
+      // A name outside the board's code page cannot be named by any list line: leave it out.
+      if (!BytesFromWide(wide_name, entry.name, *page_)) continue;
       const DWORD attributes = data.dwFileAttributes;
       const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
                         (data.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
@@ -453,7 +457,7 @@ class Win32Host final : public Host {
     if (got >= need) return std::nullopt;
     value.resize(got);
     std::string bytes;
-    Cp437FromWide(value, bytes);
+    BytesFromWide(value, bytes, *page_);
     return bytes;
   }
 
@@ -466,7 +470,7 @@ class Win32Host final : public Host {
     if (got == 0 || got >= need) return {};
     wide.resize(got);
     std::string bytes;
-    if (!Cp437FromWide(wide, bytes)) return {};
+    if (!BytesFromWide(wide, bytes, *page_)) return {};
     for (char& c : bytes) {
       if (c == '\\') c = '/';
     }
@@ -485,7 +489,8 @@ class Win32Host final : public Host {
         // A host path as the host spells it: only a root that code page 437 holds whole is
         // written in it; any other is kept wide behind a mark.
         std::string bytes;
-        if (Cp437FromWide(root, bytes) && bytes.find(kRootMark) == std::string::npos) return bytes;
+        if (BytesFromWide(root, bytes, *page_) && bytes.find(kRootMark) == std::string::npos)
+          return bytes;
         return RootToken(std::move(root));
       }
     }
@@ -495,8 +500,10 @@ class Win32Host final : public Host {
 
   // Names pass to Windows through the code page 437 table, so one outside it has no name here.
   bool NameFromUtf8(std::string_view utf8, std::string& name) override {
-    return Cp437FromUtf8(utf8, name);
+    return FromUtf8(*page_, utf8, name);
   }
+
+  void UseCodePage(const CodePage& page) override { page_ = &page; }
 
   std::int64_t FreeDiskSpace() override {
     ULARGE_INTEGER available{};
@@ -652,6 +659,8 @@ class Win32Host final : public Host {
   }
 
   HANDLE stdout_ = INVALID_HANDLE_VALUE;
+  // The board's code page (CODEPAGE), through which the program's names reach the wide ones.
+  const CodePage* page_ = &CodePageOf(kDefaultCodePage);
   bool terminal_ = false;
   std::mutex handles_mutex_;
   std::vector<HANDLE> handles_;
@@ -665,7 +674,9 @@ Host& SystemHost() {
   return host;
 }
 
-std::wstring Win32ApiPath(const std::string& host_path) { return ApiPath(host_path); }
+std::wstring Win32ApiPath(const std::string& host_path) {
+  return ApiPath(host_path, CodePageOf(kDefaultCodePage));
+}
 
 void RequestBreak() {
   if (g_break.exchange(true) || g_main_thread == nullptr) return;

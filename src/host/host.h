@@ -9,6 +9,8 @@
 
 namespace orbilex {
 
+struct CodePage;
+
 // What went wrong in a host operation, independent of the host's own error numbers.
 enum class HostError {
   kNone,
@@ -111,6 +113,10 @@ class Host {
   // The program's bytes for a name written in UTF-8 (the paths of a TOML areas file): as they
   // stand where names are bytes; false when the host has no name for it.
   virtual bool NameFromUtf8(std::string_view utf8, std::string& name) = 0;
+  // The code page of the board's texts, and so of the names its lists and configuration write:
+  // a host whose names are not bytes (UTF-16) names files through it from now on. Told once, as
+  // soon as the configuration has said it, before any helper thread runs.
+  virtual void UseCodePage(const CodePage& page) = 0;
 
   // Free bytes of the current directory's file system; -1 when it cannot be told.
   virtual std::int64_t FreeDiskSpace() = 0;

@@ -1,25 +1,27 @@
 #include "host/wide_names.h"
 
 #include "host/path_separator.h"
-#include "text/cp437.h"
 
 namespace orbilex {
 
-std::wstring WideFromCp437(std::string_view bytes) {
+std::wstring WideFromBytes(std::string_view bytes, const CodePage& page) {
   std::wstring wide;
   wide.reserve(bytes.size());
-  for (const char c : bytes)
-    wide.push_back(static_cast<wchar_t>(Cp437Char(static_cast<unsigned char>(c))));
+  for (const char c : bytes) {
+    wide.push_back(static_cast<wchar_t>(CharOf(page, static_cast<unsigned char>(c))));
+  }
   return wide;
 }
 
-bool Cp437FromWide(std::wstring_view wide, std::string& bytes) {
+std::wstring WideFromCp437(std::string_view bytes) { return WideFromBytes(bytes, CodePageOf(437)); }
+
+bool BytesFromWide(std::wstring_view wide, std::string& bytes, const CodePage& page) {
   bytes.clear();
   bytes.reserve(wide.size());
   bool exact = true;
   for (const wchar_t c : wide) {
     char byte = '?';
-    if (!Cp437Byte(static_cast<char32_t>(c), byte)) {
+    if (!ByteOf(page, static_cast<char32_t>(c), byte)) {
       byte = '?';
       exact = false;
     }
@@ -28,8 +30,12 @@ bool Cp437FromWide(std::wstring_view wide, std::string& bytes) {
   return exact;
 }
 
-std::wstring WidePath(std::string_view host_path) {
-  const std::wstring wide = WideFromCp437(host_path);
+bool Cp437FromWide(std::wstring_view wide, std::string& bytes) {
+  return BytesFromWide(wide, bytes, CodePageOf(437));
+}
+
+std::wstring WidePath(std::string_view host_path, const CodePage& page) {
+  const std::wstring wide = WideFromBytes(host_path, page);
   std::wstring path;
   path.reserve(wide.size() + 1);
   for (std::size_t i = 0; i < wide.size(); ++i) {

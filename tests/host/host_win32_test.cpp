@@ -212,6 +212,26 @@ TEST_F(Win32HostTest, ListingGivesKindsSizesAndCodePage437Names) {
   EXPECT_NE(host_.ListDirectory(Host("A.ZIP"), entries), HostError::kNone);
 }
 
+// With CODEPAGE 866 a Cyrillic name is the board's CP866 bytes, both ways; one outside CP866
+// (a CP437 letter that 866 lacks) is then left out as a name no list could write.
+TEST_F(Win32HostTest, NamesGoThroughTheBoardsCodePage) {
+  MakeFile(L"\x0416\x0423\x0420\x041D\x0410\x041B.TXT", "journal");  // ЖУРНАЛ.TXT
+  MakeFile(L"caf\x00E9.zip", "x");
+  host_.UseCodePage(CodePageOf(866));
+  std::vector<DirEntry> entries;
+  const HostError listed = host_.ListDirectory(dir_, entries);
+  const std::string content = Content(Host("\x86\x93\x90\x8D\x80\x8B.TXT"));
+  std::string name;
+  const bool named = host_.NameFromUtf8("\xD0\x96.TXT", name);  // Ж.TXT
+  host_.UseCodePage(CodePageOf(437));
+  ASSERT_EQ(listed, HostError::kNone);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "\x86\x93\x90\x8D\x80\x8B.TXT");
+  EXPECT_EQ(content, "journal");
+  EXPECT_TRUE(named);
+  EXPECT_EQ(name, "\x86.TXT");
+}
+
 // The last-write time in seconds since 1970, from the directory read and from a stat alike.
 TEST_F(Win32HostTest, ModificationTimesAndTheWallClock) {
   MakeFile(L"OLD.ZIP", "old");
@@ -328,7 +348,8 @@ TEST_F(Win32HostTest, NetworkAndLongPathsAsTheWin32CallsGetThem) {
   EXPECT_EQ(Win32ApiPath("//server/share/dir/FILES.BBS"), L"\\\\server\\share\\dir\\FILES.BBS");
   std::string tail;
   while (tail.size() < MAX_PATH) tail += "/A_LONG_DIRECTORY_NAME";
-  EXPECT_EQ(Win32ApiPath("//server/share" + tail), L"\\\\?\\UNC\\server\\share" + WidePath(tail));
+  EXPECT_EQ(Win32ApiPath("//server/share" + tail),
+            L"\\\\?\\UNC\\server\\share" + WidePath(tail, CodePageOf(437)));
   // A short relative path in a deep current directory: its full path is what is measured.
   std::wstring deep = root_;
   while (deep.size() < MAX_PATH - 40) {
@@ -339,7 +360,8 @@ TEST_F(Win32HostTest, NetworkAndLongPathsAsTheWin32CallsGetThem) {
   GetCurrentDirectoryW(MAX_PATH + 1, before);
   ASSERT_TRUE(SetCurrentDirectoryW(deep.c_str()));
   const std::string relative = "A_NAME_THAT_TAKES_THE_PATH_PAST_THE_LIMIT/FILES.BBS";
-  EXPECT_EQ(Win32ApiPath(relative), L"\\\\?\\" + deep + L"\\" + WidePath(relative));
+  EXPECT_EQ(Win32ApiPath(relative),
+            L"\\\\?\\" + deep + L"\\" + WidePath(relative, CodePageOf(437)));
   EXPECT_EQ(Win32ApiPath("SHORT"), L"SHORT");  // within the limit: as it stands
   SetCurrentDirectoryW(before);
 }

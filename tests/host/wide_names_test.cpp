@@ -62,7 +62,25 @@ TEST(WideNamesTest, HostPathsBecomeWidePaths) {
       {"C:FILES", L"C:FILES"},
       {"caf\x82/\xE1", L"caf\x00E9\\\x00DF"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WidePath(c.host), c.wide) << c.host;
+  for (const auto& c : cases) EXPECT_EQ(WidePath(c.host, CodePageOf(437)), c.wide) << c.host;
+}
+
+}  // namespace
+}  // namespace orbilex
+
+namespace orbilex {
+namespace {
+
+TEST(WideNamesTest, TheBoardsCodePageNamesTheFiles) {
+  const CodePage& cp866 = CodePageOf(866);
+  EXPECT_EQ(WideFromBytes("\x86\x93\x90\x8D\x80\x8B.TXT", cp866),
+            L"\x0416\x0423\x0420\x041D\x0410\x041B.TXT");  // ЖУРНАЛ.TXT
+  std::string bytes;
+  EXPECT_TRUE(BytesFromWide(L"\x0416.TXT", bytes, cp866));
+  EXPECT_EQ(bytes, "\x86.TXT");
+  EXPECT_FALSE(BytesFromWide(L"caf\x00E9", bytes, cp866));  // CP866 has no e acute
+  EXPECT_EQ(bytes, "caf?");
+  EXPECT_EQ(WidePath("C:/\x8D\x80\x8B", cp866), L"C:\\\x041D\x0410\x041B");
 }
 
 }  // namespace
