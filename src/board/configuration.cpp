@@ -462,28 +462,29 @@ std::string UnknownCodePage(std::string_view argument) {
   return text;
 }
 
-std::optional<int> ReadAreaCapacity(std::string_view argument) {
+namespace {
+
+// Decimal digits alone, from 1 to highest; none for anything else.
+std::optional<int> ReadCount(std::string_view argument, int highest) {
   if (argument.empty()) return std::nullopt;
-  int capacity = 0;
+  int count = 0;
   for (const char c : argument) {
     if (c < '0' || c > '9') return std::nullopt;
-    capacity = capacity * 10 + (c - '0');
-    if (capacity > kMaxAreaCapacity) return std::nullopt;
+    count = count * 10 + (c - '0');
+    if (count > highest) return std::nullopt;
   }
-  if (capacity < 1) return std::nullopt;
-  return capacity;
+  if (count < 1) return std::nullopt;
+  return count;
+}
+
+}  // namespace
+
+std::optional<int> ReadAreaCapacity(std::string_view argument) {
+  return ReadCount(argument, kMaxAreaCapacity);
 }
 
 std::optional<int> ReadNewDays(std::string_view argument) {
-  if (argument.empty()) return std::nullopt;
-  int days = 0;
-  for (const char c : argument) {
-    if (c < '0' || c > '9') return std::nullopt;
-    days = days * 10 + (c - '0');
-    if (days > kMaxNewDays) return std::nullopt;
-  }
-  if (days < 1) return std::nullopt;
-  return days;
+  return ReadCount(argument, kMaxNewDays);
 }
 
 std::optional<std::size_t> ReadChoice(std::string_view choices, std::string_view argument) {

@@ -584,6 +584,37 @@ TEST(ReadConfigurationTest, MaxAreasSetsTheCapacityOnceBeforeAnyArea) {
   EXPECT_EQ(CapacityWarning(250), "more than 250 areas, only the first 250 are listed !");
 }
 
+TEST(ReadConfigurationTest, CodePageIsKnownOnceTheWholeFileIsRead) {
+  struct Case {
+    std::string contents;
+    int status;
+    int code_page;
+  };
+  const std::string unknown =
+      "Error : CODEPAGE 1251 is not one of 437 850 852 857 860 861 863 "
+      "865 866\n";
+  const Case cases[] = {
+      {"", kReturned, 437},
+      {"CODEPAGE 866\r\n", kReturned, 866},
+      {"codepage 850\r\n", kReturned, 850},
+      {"CODEPAGE 1251\r\nCODEPAGE 852\r\n", kReturned, 852},  // the last line counts
+      {"CODEPAGE 866\r\nCODEPAGE 1251\r\n", 1, 437},
+      {"CODEPAGE 0866\r\n", 1, 437},  // written as the list writes it, nothing else
+      {"  CODEPAGE   866  \r\nCAPS ON\r\n", kReturned, 866},
+  };
+  for (const Case& c : cases) {
+    ConfigRun run(c.contents);
+    EXPECT_EQ(run.Read(), c.status) << c.contents;
+    EXPECT_EQ(run.settings.CodePage, c.code_page) << c.contents;
+    if (c.status == 1) {
+      EXPECT_NE(run.Console().find("Error : CODEPAGE "), std::string::npos) << c.contents;
+    }
+  }
+  ConfigRun run("CODEPAGE 1251\r\n");
+  EXPECT_EQ(run.Read(), 1);
+  EXPECT_EQ(run.Console(), kReading + unknown);
+}
+
 TEST(ParseColumnNumberTest, NumberRule) {
   struct Case {
     const char* text;

@@ -10,7 +10,13 @@ printf '              | Полный список, все зоны\r\n' | cp866 
 printf 'ЖУРНАЛ.TXT    Электронный журнал "Ёжик", выпуск №5\r\n' | cp866 >> NEWS/FILES.BBS
 printf 'MISSING.ZIP   Этого файла нет\r\n' | cp866 >> NEWS/FILES.BBS
 truncate -s 123456 NEWS/NODELIST.Z26
-printf 'журнал' > "NEWS/$(printf 'ЖУРНАЛ.TXT' | cp866)"
+# A name as the host stores it: CP866 bytes where names are bytes; under Windows (Wine maps its
+# UTF-8 names to UTF-16) the Cyrillic letters themselves, which the host names through CP866.
+if [ -n "${ORBILEX_EMULATOR:-}" ]; then
+  printf 'журнал' > NEWS/ЖУРНАЛ.TXT
+else
+  printf 'журнал' > "NEWS/$(printf 'ЖУРНАЛ.TXT' | cp866)"
+fi
 printf 'Добро пожаловать на станцию 2:5020/1!\r\n' | cp866 > BANNER.TXT
 {
   printf 'CODEPAGE 866\r\nBANNERFILE BANNER.TXT\r\nBUILDAREAINDEX ON\r\nSHOWBYTESAREA ON\r\n'
