@@ -164,7 +164,7 @@ void AreaPool::Helper() {
     const std::lock_guard lock(mutex_);
     --running_;
   }
-  changed_.notify_all();
+  ready_.notify_all();
 }
 
 bool AreaPool::ServeStats(Lock& lock) {
@@ -291,7 +291,7 @@ void AreaPool::Publish(int k, Opened opened) {
       area->opened = true;
     }
   }
-  changed_.notify_all();
+  ready_.notify_all();
 }
 
 bool AreaPool::Publish(int k, LineChunk&& chunk) {
@@ -299,6 +299,7 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
   {
     Lock lock(mutex_);
     // The area is looked up anew after each wait: the writer may have finished it meanwhile.
+    ++room_waiters_;
     changed_.wait(lock, [&] {
       if (stopping_ || k < writing_) return true;
       const Area& area = AreaOf(k);
@@ -306,13 +307,14 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
       return k == writing_ ? area.chunk_bytes + footprint <= budget_ / 2
                            : held_ + footprint <= budget_;
     });
+    --room_waiters_;
     if (stopping_ || k < writing_) return false;
     Area& area = AreaOf(k);
     area.chunks.push_back(std::move(chunk));  // may throw: nothing changed then
     held_ += footprint;
     area.chunk_bytes += footprint;
   }
-  changed_.notify_all();
+  ready_.notify_all();
   return true;
 }
 
@@ -326,7 +328,8 @@ void AreaPool::Publish(int k, Ended ended) {
       area->ended = true;
     }
   }
-  changed_.notify_all();
+  ready_.notify_all();
+  if (serial_) changed_.notify_all();  // the turn passed
 }
 
 void AreaPool::Wake() {
@@ -337,7 +340,7 @@ void AreaPool::Wake() {
 template <class Ready>
 void AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
   while (!ready()) {
-    if (changed_.wait_for(lock, kBreakPoll) == std::cv_status::timeout) {
+    if (ready_.wait_for(lock, kBreakPoll) == std::cv_status::timeout) {
       lock.unlock();
       dos.CheckBreak();
       lock.lock();
@@ -377,8 +380,11 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
   area.chunk_bytes -= area.chunks.front().Footprint();
   chunk = std::move(area.chunks.front());
   area.chunks.pop_front();
+  // Only a helper that waits for room cares; waking every helper for each chunk costs more than
+  // a line of the list does.
+  const bool waiting = room_waiters_ > 0;
   lock.unlock();
-  changed_.notify_all();
+  if (waiting) changed_.notify_all();
   return true;
 }
 
@@ -400,7 +406,9 @@ bool AreaPool::ReserveIndex(int k, std::size_t bytes, bool wait) {
   if (k < writing_) return false;
   if (!fits()) {
     if (!wait) return false;
+    ++room_waiters_;
     changed_.wait(lock, [&] { return stopping_ || k < writing_ || fits(); });
+    --room_waiters_;
     if (stopping_ || k < writing_) return false;
   }
   held_ += bytes;

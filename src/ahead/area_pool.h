@@ -148,8 +148,10 @@ class AreaPool {
   int ahead_ = 0;         // set before any helper looks
   int helper_count_ = 0;  // the helpers started
 
-  std::mutex mutex_;  // everything below
-  std::condition_variable changed_;
+  std::mutex mutex_;                 // everything below
+  std::condition_variable changed_;  // what helpers wait for
+  std::condition_variable ready_;    // what the writer waits for
+  int room_waiters_ = 0;             // helpers waiting for memory
   std::map<int, std::unique_ptr<Area>> prepared_;
   int next_ = 1;     // the next area a helper takes
   int writing_ = 1;  // the area the writer is at

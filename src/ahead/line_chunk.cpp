@@ -11,7 +11,7 @@ static_assert(sizeof(ListedFile) == 3 * sizeof(std::string_view) + 3 * sizeof(st
 
 LineChunk::LineChunk(std::size_t bytes)
     : bytes_(new char[std::max(bytes, kBytes)]), capacity_(std::max(bytes, kBytes)) {
-  lines_.reserve(kLines);
+  lines_.reserve(kFirstLines);
 }
 
 std::size_t LineChunk::TextSize(const ScanLine& line) {

@@ -13,11 +13,15 @@ namespace orbilex {
 // bytes, which never move: the views of its lines hold as long as the chunk.
 class LineChunk {
  public:
-  static constexpr std::size_t kLines = 512;
+  // Lines of little text (a list of empty lines) fill a chunk by their count: it holds many, so
+  // that handing chunks over costs little per line; its table of lines grows as it fills.
+  static constexpr std::size_t kLines = 16384;
+  static constexpr std::size_t kFirstLines = 512;
   static constexpr std::size_t kBytes = 64 * 1024;
 
   LineChunk() = default;
-  // Room for kLines lines and, for their texts, kBytes or bytes, whichever is more.
+  // Room for kLines lines (kFirstLines made at once) and, for their texts, kBytes or bytes,
+  // whichever is more.
   explicit LineChunk(std::size_t bytes);
 
   // Whether line and its texts fit in what is left.

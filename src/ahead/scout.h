@@ -60,7 +60,8 @@ void Scout::Run(Wake wake) {
     // reading's alone, so their archives are read once.
     while (MayRead() && !scan_.ListEnded()) {
       scan_.ReadLine();
-      if (++read_ % 256 == 0) wake();
+      if (++read_ % 256 == 0 && ahead_->HasWork())
+        wake();  // lines that asked for nothing wake none
     }
   } catch (const HelperStop&) {
   } catch (const HelperShortage&) {
