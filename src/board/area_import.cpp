@@ -24,7 +24,8 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
     if (ReportDosError(console, status, ctl_path)) dos.EndRun(status);
   }
 
-  const AreaExclusions exclusions{ctl_exclude, settings.ExcludeDrive, ctl_exclude_acs};
+  const AreaExclusions exclusions{ctl_exclude, settings.ExcludeDrive, ctl_exclude_acs,
+                                  &BoardCodePage(settings)};
   AreaFiller filler(console, areas, observer);
   if (IsTomlAreasFile(ctl_path)) {
     TomlAreas(dos, ctl_path, exclusions, BoardCodePage(settings)).ReadAreas(file, filler);

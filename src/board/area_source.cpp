@@ -10,24 +10,24 @@ namespace orbilex {
 namespace {
 
 // The words of an ACS or of CTLEXCLUDEACS, in capitals: blanks and "/" separate them.
-std::vector<std::string> AcsWords(std::string_view text) {
+std::vector<std::string> AcsWords(std::string_view text, const CodePage& page) {
   std::vector<std::string> words;
   std::string word;
   for (const char c : text) {
     if (c == kBlank || c == '/') {
-      if (!word.empty()) words.push_back(UpperStr(word));
+      if (!word.empty()) words.push_back(UpperStr(page, word));
       word.clear();
     } else {
       word.push_back(c);
     }
   }
-  if (!word.empty()) words.push_back(UpperStr(word));
+  if (!word.empty()) words.push_back(UpperStr(page, word));
   return words;
 }
 
-bool AcsExcluded(std::string_view excluded, std::string_view acs) {
-  const std::vector<std::string> words = AcsWords(acs);
-  for (const std::string& word : AcsWords(excluded)) {
+bool AcsExcluded(std::string_view excluded, std::string_view acs, const CodePage& page) {
+  const std::vector<std::string> words = AcsWords(acs, page);
+  for (const std::string& word : AcsWords(excluded, page)) {
     for (const std::string& have : words) {
       if (have == word) return true;
     }
@@ -76,14 +76,15 @@ void ApplyTypeWord(ControlFileArea& record, std::string_view word) {
 LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record) {
   if (record.hidden) return LeftOutReason::kHidden;
   if (record.directory.empty()) return LeftOutReason::kNoDirectory;
-  if (!record.tag.empty() &&
-      exclusions.tags.find(" " + UpperStr(record.tag) + " ") != std::string::npos) {
+  if (!record.tag.empty() && exclusions.tags.find(" " + UpperStr(*exclusions.page, record.tag) +
+                                                  " ") != std::string::npos) {
     return LeftOutReason::kTag;
   }
   if (exclusions.drives.find(UpperStr(LeftStr(record.directory, 2))) != std::string::npos) {
     return LeftOutReason::kDrive;
   }
-  return AcsExcluded(exclusions.acs, record.acs) ? LeftOutReason::kAcs : LeftOutReason::kKept;
+  return AcsExcluded(exclusions.acs, record.acs, *exclusions.page) ? LeftOutReason::kAcs
+                                                                   : LeftOutReason::kKept;
 }
 
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,

@@ -6,6 +6,7 @@
 #include "board/area_table.h"
 #include "board/tokenizer.h"
 #include "text/bounded.h"
+#include "text/code_page.h"
 
 namespace orbilex {
 
@@ -17,6 +18,8 @@ struct AreaExclusions {
   std::string_view tags;    // CTLEXCLUDEAREA as " TAG1 TAG2 ", in capitals
   std::string_view drives;  // EXCLUDEDRIVE, in capitals
   std::string_view acs;     // CTLEXCLUDEACS: words
+  // Whose capitals the tags and words are compared in: the board's code page.
+  const CodePage* page = &CodePageOf(kDefaultCodePage);
 };
 
 struct ControlFileArea;

@@ -142,7 +142,7 @@ void SetAreaFromCtl(Reading& r, std::string_view line) {
 // Blanks around the tags let the import look for " TAG " without caring where it stands.
 void SetCtlExcludeArea(Reading& r, std::string_view line) {
   if (const auto argument = r.Argument(line)) {
-    r.ctl_exclude = Join({" ", UpperStr(*argument), " "});
+    r.ctl_exclude = Join({" ", *argument, " "});  // in capitals once the code page is known
   }
 }
 
@@ -417,8 +417,9 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
   if (reading.use_ctl_file) {
     settings.AreaFromCtl = reading.ctl_path;
     if (observer != nullptr) observer->ImportingAreas(reading.ctl_path);
-    ImportAreaControl(dos, settings, areas, reading.ctl_path, reading.ctl_exclude,
-                      reading.ctl_exclude_acs, observer);
+    const Text ctl_exclude(UpperStr(BoardCodePage(settings), reading.ctl_exclude));
+    ImportAreaControl(dos, settings, areas, reading.ctl_path, ctl_exclude, reading.ctl_exclude_acs,
+                      observer);
   }
 }
 

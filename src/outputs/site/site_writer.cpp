@@ -8,7 +8,6 @@
 #include "outputs/site/file_url.h"
 #include "outputs/site/site_assets.h"
 #include "outputs/web/html_text.h"
-#include "text/cp437.h"
 #include "text/text_helpers.h"
 
 namespace orbilex {
