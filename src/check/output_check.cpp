@@ -9,6 +9,7 @@
 #include "dos/dos.h"
 #include "dos/file_place.h"
 #include "outputs/site/file_url.h"
+#include "outputs/site/site_directory.h"
 
 namespace orbilex {
 namespace {
@@ -94,6 +95,12 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
           dos.host().Stat(host_path).kind != EntryKind::kDirectory) {
         finding("site-directory-is-file",
                 " names a file, not a directory: a run stops before it writes anything");
+      }
+      for (const auto& [other, other_place] : seen) {
+        if (MeetsSite(*place, other_place)) {
+          finding("output-same-file", " would write over the file of " + other +
+                                          ": a run stops before it writes anything");
+        }
       }
     }
     seen.emplace_back(named, std::move(*place));

@@ -86,7 +86,17 @@ void FurtherOutputs::CheckDistinct() {
     }
     seen.push_back(std::move(*place));
   }
-  if (!settings_.HtmlDir.empty()) SiteDirectory::Check(dos_, settings_.HtmlDir);
+  if (!settings_.HtmlDir.empty()) {
+    SiteDirectory::Check(dos_, settings_.HtmlDir);
+    if (const std::optional<FilePlace> site = PlaceOfDosPath(dos_, settings_.HtmlDir)) {
+      for (const OutputPath& output : OutputPaths(settings_)) {
+        const std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
+        if (output.keyword != "HTMLDIR" && place && MeetsSite(*site, *place)) {
+          refuse(kOutputsSameFile, output.path);
+        }
+      }
+    }
+  }
 }
 
 void FurtherOutputs::Create(ListingSinks& outputs) {

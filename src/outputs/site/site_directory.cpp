@@ -26,6 +26,13 @@ bool IsSiteFileName(std::string_view name) {
          name.ends_with(".svg");
 }
 
+bool MeetsSite(const FilePlace& site, const FilePlace& file) {
+  if (!site.file || !file.directory || *site.file != *file.directory) return false;
+  std::string lower(file.name);
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return IsSiteFileName(lower) || lower == SiteDirectory::kManifest;
+}
+
 void SiteDirectory::Check(Dos& dos, std::string_view directory) {
   std::string host_path;
   const int status = dos.ResolvePath(WithoutTrailingSeparators(directory), host_path);

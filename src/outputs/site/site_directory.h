@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/file_place.h"
 #include "dos/text_file.h"
 #include "outputs/site/site_files.h"
 
@@ -57,5 +58,10 @@ class SiteDirectory final : public SiteFiles {
 // Whether a name is one the site may have written (and so one a manifest may name): plain
 // lower-case names of the site's own kinds, never a path.
 bool IsSiteFileName(std::string_view name);
+
+// Whether a file at `file` would meet the site in the directory at `site`: it lies there under a
+// name the site writes, or the manifest's (letter case aside, as DOS names go). Another output
+// there would be overwritten by a page, or removed as a stale one by a later run.
+bool MeetsSite(const FilePlace& site, const FilePlace& file);
 
 }  // namespace orbilex
