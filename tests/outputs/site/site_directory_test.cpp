@@ -90,5 +90,32 @@ TEST(SiteDirectoryTest, OnlyTheSitesOwnNamesCountAsItsFiles) {
   }
 }
 
+TEST(SiteDirectoryTest, AnotherOutputMeetsTheSiteOnlyUnderOneOfItsNamesInItsDirectory) {
+  const FileIdentity site_directory{1, 7};
+  const FileIdentity elsewhere{1, 8};
+  FilePlace site;
+  site.file = site_directory;
+  struct Case {
+    FileIdentity directory;
+    const char* name;  // in capitals, as a place holds it
+    bool meets;
+  };
+  for (const Case& c :
+       {Case{site_directory, "INDEX.HTML", true}, Case{site_directory, "AREA-7-2.HTML", true},
+        Case{site_directory, "SITE.CSS", true}, Case{site_directory, ".ORBILEX-SITE", true},
+        Case{site_directory, "ALLFILES.BBS", false}, Case{site_directory, "MINE.JSON", false},
+        Case{elsewhere, "INDEX.HTML", false}}) {
+    FilePlace file;
+    file.directory = c.directory;
+    file.name = c.name;
+    EXPECT_EQ(MeetsSite(site, file), c.meets) << c.name;
+  }
+  FilePlace missing;  // a site directory not made yet holds nothing
+  FilePlace file;
+  file.directory = site_directory;
+  file.name = "INDEX.HTML";
+  EXPECT_FALSE(MeetsSite(missing, file));
+}
+
 }  // namespace
 }  // namespace orbilex
