@@ -73,6 +73,14 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
       finding("output-directory-missing", ": " + missing + ": a run cannot create it");
       continue;
     }
+    if (std::string host_path, final;
+        dos.ResolvePath(output.path, host_path) == 0 &&
+        dos.host().FinalPath(host_path, final) == HostError::kAccess) {
+      finding("output-link-refused",
+              ": a symbolic link another user made in a shared sticky directory: a run refuses "
+              "it (Access denied)");
+      continue;
+    }
     std::optional<FilePlace> place = PlaceOfDosPath(dos, output.path);
     if (!place) continue;
     for (const auto& [other, other_place] : seen) {

@@ -52,6 +52,12 @@ while IFS='|' read -r name line link target shown; do
   [ -L "pub/$link" ] || fail "$name: the planted link was replaced"
   expect_no_temp_file "$name"
   expect_quiet_stderr "$name"
+  # The check tells the link before the night, and follows it no more than the run.
+  "$ORBILEX" --check -q > console.txt 2> stderr.txt < /dev/null
+  expect_status "$name, --check" $? 1
+  grep -qxF "ORBILEX.CFG:2: $line: a symbolic link another user made in a shared sticky directory: a run refuses it (Access denied)" console.txt ||
+    fail "$name: the check shows: $(head -c 300 console.txt)"
+  expect_victim_untouched "$name, --check"
 done <<'CASES'
 a listing through another user's link to a file|ALLFNAME pub/ALLFILES.BBS|allfiles.bbs|../victim/important|pub/ALLFILES.BBS
 a page through another user's link to nothing yet|HTMLFNAME pub/index.html|index.html|../victim/created|pub/index.html
