@@ -7,6 +7,8 @@
 #include "archive/file_description.h"
 #include "scan/name_lookup.h"
 #include "scan/unlisted_files.h"
+#include "text/bounded.h"
+#include "text/text_helpers.h"
 
 namespace orbilex {
 
@@ -62,8 +64,10 @@ ScanLine AreaScan::ReadUnlistedLine() {
   ScanLine result;
   if (next_description_line_ < description_.size()) {
     result.kind = ScanLine::Kind::kContinuation;
-    result.continuation =
-        PrepareDescription(settings_, description_[next_description_line_++], prepared_);
+    const std::string_view line = Clip(description_[next_description_line_++]);
+    result.continuation = PrepareDescription(settings_, line, prepared_);
+    const std::size_t text = line.find_first_not_of(kBlank);
+    result.continuation_indent = text == std::string_view::npos ? 0 : text;
     return result;
   }
   if (next_unlisted_ == unlisted_.size()) return result;
@@ -108,6 +112,7 @@ ScanLine AreaScan::ReadLine() {
     if (!last_lookup_found_) return result;
     result.kind = ScanLine::Kind::kContinuation;
     result.continuation = PrepareDescription(settings_, line.DescriptionAfterField(), prepared_);
+    result.continuation_indent = line.IndentAfterField();
     return result;
   }
   NamedFile named = LookUpNameLine(dos_, area_.slot->AreaPath, line);

@@ -25,6 +25,9 @@ struct ScanLine {
   Kind kind = Kind::kSkipped;
   ListedFile file;                // kEntry
   std::string_view continuation;  // kContinuation, prepared like a description
+  // kContinuation: the blanks its text stood behind, beyond the list's 12-column name field (a
+  // description line of an archive: all its leading blanks).
+  std::size_t continuation_indent = 0;
 };
 
 // Where a reading of an area's list is: the lines read (the unlisted files' lines after the

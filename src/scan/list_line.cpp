@@ -33,6 +33,12 @@ std::string_view ListLine::DescriptionAfterField() const {
                                        : std::string_view();
 }
 
+std::size_t ListLine::IndentAfterField() const {
+  if (text_.size() <= kListNameField) return 0;
+  const std::size_t text = text_.find_first_not_of(kBlank, kListNameField);
+  return text == std::string_view::npos ? 0 : text - kListNameField;
+}
+
 ListLine ListLineReader::Read(std::string_view raw) {
   raw = Clip(raw);
   if (raw.find('\t') == std::string_view::npos) return ListLine(raw);

@@ -27,6 +27,9 @@ class ListLine {
   // Columns 13 on, trimmed: the description that goes with the name field, and the text of a
   // continuation line.
   std::string_view DescriptionAfterField() const;
+  // The blanks in front of that text from column 13 on: a continuation line's own indent beyond
+  // the name field. 0 when the line holds no text there.
+  std::size_t IndentAfterField() const;
 
  private:
   std::string_view text_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -37,8 +38,10 @@ class ListingSink {
   virtual void Index(const AreaTable& areas) = 0;
   virtual void BeginArea(const AreaModel& area) = 0;
   virtual void Entry(const ListedFile& file) = 0;
-  // A further line of the description of the file of the last Entry, prepared like it.
-  virtual void Continuation(std::string_view description) = 0;
+  // A further line of the description of the file of the last Entry, prepared like it. indent:
+  // the blanks the line's text stood behind in the list beyond its 12-column name field (the
+  // list's layout; the text itself is trimmed).
+  virtual void Continuation(std::string_view description, std::size_t indent) = 0;
   virtual void EndArea(const AreaModel& area, const AreaTotals& totals) = 0;
   virtual void EndRun() = 0;
 };
@@ -63,8 +66,8 @@ class ListingSinks final : public ListingSink {
   void Entry(const ListedFile& file) override {
     for (ListingSink* s : sinks_) s->Entry(file);
   }
-  void Continuation(std::string_view description) override {
-    for (ListingSink* s : sinks_) s->Continuation(description);
+  void Continuation(std::string_view description, std::size_t indent) override {
+    for (ListingSink* s : sinks_) s->Continuation(description, indent);
   }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override {
     for (ListingSink* s : sinks_) s->EndArea(area, totals);

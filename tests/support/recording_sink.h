@@ -16,8 +16,9 @@ class RecordingSinkBase : public ListingSink {
     Record("entry " + std::string(file.name) + " " + std::to_string(file.size) + " [" +
            std::string(file.description) + "]" + (file.free_download ? " free" : ""));
   }
-  void Continuation(std::string_view description) override {
-    Record("more [" + std::string(description) + "]");
+  void Continuation(std::string_view description, std::size_t indent) override {
+    Record("more [" + std::string(description) + "]" +
+           (indent != 0 ? " indent " + std::to_string(indent) : ""));
   }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override {
     Record("end " + std::to_string(area.number) + " " + std::to_string(totals.files) + " " +

@@ -191,22 +191,50 @@ void SiteWriter::Entry(const ListedFile& file) {
   entry_colours_.Append(file.description, entry_text_);
 }
 
-void SiteWriter::Continuation(std::string_view description) {
+void SiteWriter::Continuation(std::string_view description, std::size_t indent) {
   if (!entry_open_ || entry_cut_) return;
-  if (entry_text_.size() > kEntryLimit) {
-    entry_colours_.Close(entry_text_);
-    entry_text_.append(" ");
-    entry_text_.append(kCutMark);
+  // Counted as if joined with blanks: a line break costs a few bytes more, well within a page.
+  if (entry_text_.size() + continued_.size() + continued_lines_.size() > kEntryLimit) {
+    entry_colours_.Close(continued_tail_);
+    continued_tail_.append(" ");
+    continued_tail_.append(kCutMark);
     entry_cut_ = true;
     return;
   }
-  entry_text_.push_back(' ');
-  entry_colours_.Append(description, entry_text_);
+  entry_colours_.Append(description, continued_);
+  // A line with no text has no indent to keep.
+  continued_lines_.push_back({continued_.size(), description.empty() ? 0 : indent});
+}
+
+void SiteWriter::AppendContinuations() {
+  std::size_t least = std::string::npos;
+  std::size_t begin = 0;
+  for (const Continued& line : continued_lines_) {
+    if (line.end != begin) least = std::min(least, line.indent);
+    begin = line.end;
+  }
+  begin = 0;
+  for (const Continued& line : continued_lines_) {
+    if (line.end != begin && line.indent > least) {
+      entry_text_.append("<br><span class=\"keep\">");
+      entry_text_.append(line.indent - least, kBlank);
+      entry_text_.append("</span>");
+    } else {
+      entry_text_.push_back(' ');
+    }
+    entry_text_.append(continued_, begin, line.end - begin);
+    begin = line.end;
+  }
+  entry_text_.append(continued_tail_);
+  continued_.clear();
+  continued_lines_.clear();
+  continued_tail_.clear();
 }
 
 void SiteWriter::EndEntry() {
   if (!entry_open_) return;
   entry_open_ = false;
+  AppendContinuations();
   entry_colours_.Close(entry_text_);
   entry_text_.append("</div>");
   const AreaSummary& area = areas_.back();

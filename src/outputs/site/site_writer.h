@@ -36,7 +36,7 @@ class SiteWriter final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description) override;
+  void Continuation(std::string_view description, std::size_t indent) override;
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
   void EndRun() override;
 
@@ -59,6 +59,10 @@ class SiteWriter final : public ListingSink {
 
   void EndBanner();
   void EndEntry();
+  // The continuation lines as flowing text: each joined to the one before with a blank, except
+  // a line indented beyond the entry's least indent, a layout of the list's own, which starts a
+  // line of its own and keeps the blanks it stands further in.
+  void AppendContinuations();
   void AddSearchName(int page, int item, std::string_view name);
   void WriteSearchPart();
   void WriteNewPages();
@@ -91,6 +95,14 @@ class SiteWriter final : public ListingSink {
   std::int64_t entry_modified_ = 0;
   std::string entry_head_;  // name, size, date
   std::string entry_text_;  // badges and description
+  // The entry's continuation lines as HTML one after the other, each line's end and indent.
+  struct Continued {
+    std::size_t end = 0;
+    std::size_t indent = 0;
+  };
+  std::string continued_;
+  std::vector<Continued> continued_lines_;
+  std::string continued_tail_;  // the cut mark
   AnsiHtml entry_colours_{page_};
   std::string entry_name_;  // the stored name, for the search
 

@@ -80,8 +80,9 @@ void FormattingThread::Entry(const ListedFile& file) {
   Add(event);
 }
 
-void FormattingThread::Continuation(std::string_view description) {
+void FormattingThread::Continuation(std::string_view description, std::size_t indent) {
   Event event(Kind::kContinuation);
+  event.indent = indent;
   event.text = Keep(description);
   event.text_length = description.size();
   Add(event);
@@ -201,7 +202,7 @@ void FormattingThread::Replay(const Batch& batch) {
         break;
       }
       case Kind::kContinuation:
-        sink_->Continuation(text(e.text, e.text_length));
+        sink_->Continuation(text(e.text, e.text_length), e.indent);
         break;
       case Kind::kEndArea:
         sink_->EndArea(batch.areas[e.area], e.totals);

@@ -42,7 +42,7 @@ class FormattingThread final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description) override;
+  void Continuation(std::string_view description, std::size_t indent) override;
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
   void EndRun() override;
 
@@ -68,6 +68,7 @@ class FormattingThread final : public ListingSink {
     std::size_t as_written = 0;  // an entry's description as written
     std::size_t as_written_length = 0;
     std::uint64_t size = 0;
+    std::size_t indent = 0;  // a continuation's
     std::int64_t modified = 0;
     bool free_download = false;
     bool unlisted = false;

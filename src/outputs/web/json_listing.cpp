@@ -192,7 +192,7 @@ void JsonListing::SetHostPath(Json& object, std::string_view name) {
   }
 }
 
-void JsonListing::Continuation(std::string_view description) {
+void JsonListing::Continuation(std::string_view description, std::size_t) {
   if (!file_open_) return;
   std::string& text = json_->text;
   text = first_continuation_ ? "" : ",";

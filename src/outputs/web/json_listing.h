@@ -27,7 +27,7 @@ class JsonListing final : public ListingSink {
   void Index(const AreaTable&) override {}
   void BeginArea(const AreaModel& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description) override;
+  void Continuation(std::string_view description, std::size_t) override;
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
   void EndRun() override;
 

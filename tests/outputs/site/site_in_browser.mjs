@@ -18,7 +18,7 @@ import puppeteer from 'puppeteer-core';
 
 const ELEMENTS = new Set(['HTML', 'HEAD', 'META', 'TITLE', 'LINK', 'SCRIPT', 'BODY', 'DIV',
   'HEADER', 'NAV', 'A', 'MAIN', 'PRE', 'SPAN', 'H1', 'H2', 'P', 'SECTION', 'LABEL', 'INPUT',
-  'OL', 'UL', 'LI', 'FOOTER']);
+  'OL', 'UL', 'LI', 'FOOTER', 'BR']);
 const ATTRIBUTES = new Set(['lang', 'charset', 'name', 'content', 'http-equiv', 'rel', 'href',
   'src', 'defer', 'class', 'id', 'title', 'hidden', 'aria-label', 'aria-live', 'data-parts',
   'data-area', 'for', 'type', 'autocomplete']);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host-fake.h"
@@ -60,7 +62,11 @@ MemorySite Site(std::vector<TestArea>& areas, const Settings& settings = Setting
       file.modified = f.modified;
       file.description = f.description;
       writer.Entry(file);
-      for (const std::string& c : f.continuations) writer.Continuation(c);
+      // A continuation's leading blanks are its indent, as the scan gives it.
+      for (const std::string& c : f.continuations) {
+        const std::size_t text = std::min(c.find_first_not_of(' '), c.size());
+        writer.Continuation(std::string_view(c).substr(text), text);
+      }
       ++totals.files;
       totals.bytes += file.size;
     }
