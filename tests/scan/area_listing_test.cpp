@@ -65,6 +65,7 @@ TEST_F(AreaListingTest, EachFoundFileOnceWithItsPreparedDescriptionAndMark) {
                     "   \r\n"                           // continuation before any name line
                     "one.zip     /t  first file  \r\n"  // found under its stored name
                     "            more of it\r\n"        // continues it
+                    "\t\t   indented\r\n"               // 7 blanks beyond the name field
                     "GONE.ZIP    missing\r\n"           // not in the directory
                     "            not shown\r\n"         // continues the missing one
                     "TWO.ZIP     /BTx second\r\n"       // a mark glued to a word
@@ -78,6 +79,7 @@ TEST_F(AreaListingTest, EachFoundFileOnceWithItsPreparedDescriptionAndMark) {
       "area 1 Area A /a\\FILES.BBS error 0",
       "entry ONE.ZIP 10 [FIRST FILE] free",
       "more [MORE OF IT]",
+      "more [INDENTED] indent 7",
       "entry two.zip 20 [X SECOND] free",
       "entry two.zip 20 []",
       "end 1 3 50",

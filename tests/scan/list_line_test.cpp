@@ -95,6 +95,20 @@ TEST(ListLineTest, FirstWordAndTheTextsAfterIt) {
   }
 }
 
+TEST(ListLineTest, IndentAfterTheNameField) {
+  const struct {
+    std::string raw;
+    std::size_t indent;
+  } cases[] = {
+      {Blanks(12) + "text", 0}, {Blanks(15) + "text", 3}, {"\t\t\ttext", 12}, {Blanks(20), 0},
+      {Blanks(12), 0},          {"A.ZIP       text", 0},  {"A.ZIP", 0},
+  };
+  for (const auto& c : cases) {
+    ListLineReader reader;
+    EXPECT_EQ(reader.Read(c.raw).IndentAfterField(), c.indent) << c.raw;
+  }
+}
+
 TEST(LookUpNameLineTest, FirstWordThenTheNameFieldForALongWordNotFound) {
   struct Case {
     const char* what;

@@ -23,7 +23,9 @@ class AllFilesListing final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const AreaModel& area) override;
   void Entry(const ListedFile& file) override { blocks_.Entry(file); }
-  void Continuation(std::string_view description, std::size_t) override { blocks_.Continuation(description); }
+  void Continuation(std::string_view description, std::size_t) override {
+    blocks_.Continuation(description);
+  }
   void EndArea(const AreaModel& area, const AreaTotals& totals) override;
   void EndRun() override { WriteListingEnd(out_, settings_, blocks_); }
 

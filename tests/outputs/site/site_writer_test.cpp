@@ -172,5 +172,33 @@ TEST(SiteWriterTest, ALongAreaSplitsAndAHugeDescriptionIsCutWithAMark) {
   EXPECT_EQ(Occurrences(site.files["area-1-3.html"], "id=\"f" + last + "\""), 1);
 }
 
+// Continuation lines flow on after the description; a line indented beyond the entry's least
+// indent (the list's own layout) starts a line of its own and keeps the blanks it stands further
+// in, also where the least indent is the list's alignment rather than the name field alone.
+TEST(SiteWriterTest, ContinuationsFlowAndIndentedOnesKeepTheirLine) {
+  const std::string keep2 = "<br><span class=\"keep\">  </span>";
+  const struct {
+    std::vector<std::string> continuations;
+    std::string description;
+  } cases[] = {
+      {{}, "first"},
+      {{"second", "third"}, "first second third"},
+      {{"   aligned", "   alike"}, "first aligned alike"},
+      {{"  menu", "    1. one", "    2. two", "  after"},
+       "first menu" + keep2 + "1. one" + keep2 + "2. two after"},
+      {{"    title", "  text"}, "first" + keep2 + "title text"},
+      {{"  two", "", "    four"}, "first two " + keep2 + "four"},
+      {{"  \x1b[31mred", "    on"}, "first <span class=\"c1\">red" + keep2 + "on</span>"},
+  };
+  for (const auto& c : cases) {
+    std::vector<TestArea> areas(1);
+    areas[0].files = {{"F.ZIP", kNow - 30 * kDay, "first", c.continuations}};
+    EXPECT_EQ(Occurrences(Site(areas).files["area-1.html"],
+                          "<div class=\"t\">" + c.description + "</div>"),
+              1)
+        << c.description;
+  }
+}
+
 }  // namespace
 }  // namespace orbilex
