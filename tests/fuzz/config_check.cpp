@@ -150,8 +150,12 @@ void CheckTheCheckReading(std::string_view bytes, int run_status, const std::str
             "the check read other settings or areas than the run");
   }
   if (run_status == 1 && status == kReturned) {
-    REQUIRE(console.find("has no argument: a run stops here") != std::string::npos,
-            "the check does not tell of the argument the run stopped at");
+    // A reading stops with 1 at a keyword without its argument or at a CODEPAGE that names no
+    // code page the listing can hold.
+    REQUIRE(console.find("has no argument: a run stops here") != std::string::npos ||
+                console.find(": a run stops unless a later CODEPAGE names one") !=
+                    std::string::npos,
+            "the check does not tell of the line the run stopped at");
     CheckSettings(settings);
     CheckAreas(areas);
   }
@@ -190,7 +194,9 @@ std::string CheckConfiguration(std::string_view bytes) {
       CheckSettings(settings);
       CheckAreas(areas);
     } else if (status == 1) {
-      REQUIRE(console.find(kMissing) != std::string::npos, "exit 1 without its message");
+      REQUIRE(console.find(kMissing) != std::string::npos ||
+                  console.find("\nError : CODEPAGE ") != std::string::npos,
+              "exit 1 without its message");
     } else {
       // Only the area control file that an AREAFROMCTL line names can fail to open.
       REQUIRE(status == 2 || status == 3 || status == 5,
