@@ -24,6 +24,8 @@ class SlowHost final : public orbilex::ForwardingHost {
     std::this_thread::sleep_for(delay_);
     return inner().OpenRead(path, handle);
   }
+  // Each call waits as on a share over the network, and says so.
+  bool OnNetworkShare(const std::string&) override { return true; }
   orbilex::PathInfo Stat(const std::string& path) override {
     std::this_thread::sleep_for(delay_);
     return inner().Stat(path);

@@ -10,7 +10,7 @@
 namespace orbilex {
 
 void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const AreaTable& areas) {
-  const int threads = ThreadCount(dos.host());
+  const int threads = ThreadCount(dos.host(), areas);
   if (threads <= 1 || areas.AreaCount() == 0) {
     for (int k = 1; k <= areas.AreaCount(); ++k) {
       dos.CheckBreak();

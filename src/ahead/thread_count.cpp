@@ -1,10 +1,12 @@
 #include "ahead/thread_count.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string>
 #include <thread>
 
+#include "board/area_table.h"
 #include "host/host.h"
 
 namespace orbilex {
@@ -21,6 +23,21 @@ std::optional<int> AskedThreadCount(std::string_view asked) {
   return std::nullopt;
 }
 
+// Where a DOS path lies on the host, near enough to tell its file system: drive letters mapped,
+// separators turned, nothing looked up (the host walks up to a directory that exists).
+std::string RoughHostPath(Host& host, std::string_view dos_path) {
+  std::string path;
+  if (dos_path.size() >= 2 && dos_path[1] == ':') {
+    const auto root =
+        host.DriveRoot(static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0]))));
+    if (!root) return ".";
+    path = *root + "/";
+    dos_path.remove_prefix(2);
+  }
+  for (const char c : dos_path) path.push_back(c == '\\' ? '/' : c);
+  return path.empty() ? "." : path;
+}
+
 }  // namespace
 
 int ThreadCount(Host& host) {
@@ -29,6 +46,18 @@ int ThreadCount(Host& host) {
   }
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores, 1, kDefaultMostThreads);
+}
+
+int ThreadCount(Host& host, const AreaTable& areas) {
+  if (const auto asked = host.Environment(kThreadsVariable); asked && AskedThreadCount(*asked)) {
+    return ThreadCount(host);
+  }
+  for (int k = 1; k <= areas.AreaCount(); ++k) {
+    if (host.OnNetworkShare(RoughHostPath(host, areas.Slot(k).AreaPath))) {
+      return kNetworkMostThreads;
+    }
+  }
+  return ThreadCount(host);
 }
 
 std::optional<std::string> UnusableThreadCount(Host& host) {

@@ -62,6 +62,7 @@ class ForwardingHost : public Host {
   }
   std::int64_t FreeDiskSpace() override { return inner_.FreeDiskSpace(); }
   std::int64_t FreeMemory() override { return inner_.FreeMemory(); }
+  bool OnNetworkShare(const std::string& path) override { return inner_.OnNetworkShare(path); }
   std::optional<std::uint64_t> AddressSpaceLeft() override { return inner_.AddressSpaceLeft(); }
   bool ConsoleIsTerminal() override { return inner_.ConsoleIsTerminal(); }
   HostError ConsoleWrite(std::string_view bytes) override { return inner_.ConsoleWrite(bytes); }

@@ -370,6 +370,20 @@ HostError FakeHost::ConsoleWrite(std::string_view bytes) {
   return HostError::kNone;
 }
 
+void FakeHost::AddNetworkShare(const std::string& path) {
+  const Lock lock(mutex_);
+  network_shares_.push_back(Normalize(path));
+}
+
+bool FakeHost::OnNetworkShare(const std::string& path) {
+  const Lock lock(mutex_);
+  const std::string norm = Normalize(path);
+  for (const std::string& share : network_shares_) {
+    if (norm == share || norm.rfind(share + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
 void FakeHost::Exit(int status) {
   {
     const Lock lock(mutex_);

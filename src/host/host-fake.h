@@ -68,6 +68,8 @@ class FakeHost final : public Host {
   void SetFreeDiskSpace(std::int64_t bytes) { free_disk_ = bytes; }
   void SetFreeMemory(std::int64_t bytes) { free_memory_ = bytes; }
   void SetAddressSpaceLeft(std::optional<std::uint64_t> bytes) { address_space_left_ = bytes; }
+  // Paths at and below path lie on a network share.
+  void AddNetworkShare(const std::string& path);
   // Requests a break once the console has taken this many writes.
   void BreakAfterConsoleWrites(int writes) { break_after_ = writes; }
   // The nth call of Stat from now on hangs, as a call to a dead network share does, and a break
@@ -116,6 +118,7 @@ class FakeHost final : public Host {
   std::int64_t FreeDiskSpace() override { return free_disk_; }
   std::int64_t FreeMemory() override { return free_memory_; }
   std::optional<std::uint64_t> AddressSpaceLeft() override { return address_space_left_; }
+  bool OnNetworkShare(const std::string& path) override;
   bool ConsoleIsTerminal() override { return terminal_; }
   HostError ConsoleWrite(std::string_view bytes) override;
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
@@ -177,6 +180,7 @@ class FakeHost final : public Host {
   std::int64_t free_disk_ = 50'000'000;
   std::int64_t free_memory_ = 8'000'000;
   std::optional<std::uint64_t> address_space_left_;
+  std::vector<std::string> network_shares_;
   std::atomic<std::uint64_t> clock_ms_ = 0;
   std::int64_t wall_clock_ = 1'800'000'000;
   std::int64_t local_offset_ = 0;

@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -384,6 +386,31 @@ class PosixHost final : public Host {
     struct statvfs fs {};
     if (statvfs(".", &fs) != 0) return -1;
     return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+  }
+
+  bool OnNetworkShare(const std::string& path) override {
+    // File system magic numbers of statfs(2).
+    constexpr unsigned long kNetworkTypes[] = {
+        0x6969,      // NFS
+        0x517B,      // SMB
+        0xFF534D42,  // CIFS
+        0xFE534D42,  // SMB2
+        0x65735546,  // FUSE (sshfs, rclone, ...)
+        0x73757245,  // Coda
+        0x5346414F,  // AFS
+        0x01021997,  // 9P
+        0x00C36400,  // Ceph
+    };
+    std::string at = path.empty() ? "." : path;
+    struct statfs fs {};
+    while (statfs(at.c_str(), &fs) != 0) {
+      if (at == "." || at == "/") return false;
+      const auto slash = at.find_last_of('/');
+      at = slash == std::string::npos ? "." : slash == 0 ? "/" : at.substr(0, slash);
+    }
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kNetworkTypes), std::end(kNetworkTypes), type) !=
+           std::end(kNetworkTypes);
   }
 
   std::optional<std::uint64_t> AddressSpaceLeft() override {

@@ -511,6 +511,17 @@ class Win32Host final : public Host {
     return static_cast<std::int64_t>(available.QuadPart);
   }
 
+  // A path of \\server\share, or on a drive that Windows maps to one.
+  bool OnNetworkShare(const std::string& path) override {
+    if (path.size() >= 2 && (path[0] == '/' || path[0] == '\\') &&
+        (path[1] == '/' || path[1] == '\\')) {
+      return true;
+    }
+    if (path.size() < 2 || path[1] != ':') return false;
+    const char root[] = {path[0], ':', '\\', '\0'};
+    return GetDriveTypeA(root) == DRIVE_REMOTE;
+  }
+
   // A job object's limit on memory is not looked at: no run here has been seen under one.
   std::optional<std::uint64_t> AddressSpaceLeft() override { return std::nullopt; }
 

@@ -102,6 +102,9 @@ class Host {
   // Whether the program may write to the existing file at path.
   virtual bool Writable(const std::string& path) = 0;
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
+  // Whether path (or, where it does not exist, the nearest directory above it) lies on a network
+  // file system (NFS, SMB, FUSE and the like), where each lookup waits on the network.
+  virtual bool OnNetworkShare(const std::string& path) = 0;
 
   virtual std::optional<std::string> Environment(const std::string& name) = 0;
   // The current directory's host path ("/" between components); empty when it cannot be told.

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "board/area_table.h"
 #include "host/host-fake.h"
 
 namespace orbilex {
@@ -45,6 +46,39 @@ TEST(ThreadCountTest, TheVariableWhenItIsACountElseTheCoresUpToEight) {
     if (unusable) {
       EXPECT_EQ(*unusable, c.value);
     }
+  }
+}
+
+// Lookups on a network share wait on the network: the default rises to 32 where one area's
+// directory (a drive mapped there included) lies on one; ORBILEX_THREADS still wins.
+TEST(ThreadCountTest, AnAreaOnANetworkShareRaisesTheDefault) {
+  const int cores =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDefaultMostThreads);
+  const struct {
+    const char* path;
+    const char* threads;  // nullptr: not set
+    int expected;
+  } cases[] = {
+      {"/local/files", nullptr, cores},
+      {"/net/files", nullptr, kNetworkMostThreads},
+      {"/net/files/not/made/yet", nullptr, kNetworkMostThreads},
+      {"N:\\FILES", nullptr, kNetworkMostThreads},
+      {"\\net\\files", nullptr, kNetworkMostThreads},
+      {"/net/files", "3", 3},
+      {"/net/files", "junk", kNetworkMostThreads},
+  };
+  for (const auto& c : cases) {
+    FakeHost host;
+    host.AddDirectory("/local/files");
+    host.AddDirectory("/net/files");
+    host.AddNetworkShare("/net");
+    host.SetEnvironment("ORBILEX_DRIVE_N", "/net");
+    if (c.threads != nullptr) host.SetEnvironment("ORBILEX_THREADS", c.threads);
+    AreaTable areas;
+    areas.Prepare();
+    areas.AddPath("/local/files");
+    areas.AddPath(c.path);
+    EXPECT_EQ(ThreadCount(host, areas), c.expected) << c.path;
   }
 }
 
