@@ -1,5 +1,7 @@
 #include "outputs/web/formatting_thread.h"
 
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "host/host.h"
@@ -27,7 +29,15 @@ FormattingThread::~FormattingThread() {
 
 void FormattingThread::Start(std::unique_ptr<ListingSink> sink) {
   sink_ = std::move(sink);
-  thread_ = std::thread([this] { Run(); });
+  // A thread that cannot be started (a limit on threads, no memory for its stack) leaves the
+  // formatting to the writer's thread: the same text, only not alongside the scan.
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    on_writer_ = true;
+  } catch (const std::bad_alloc&) {
+    on_writer_ = true;
+  }
 }
 
 std::size_t FormattingThread::Keep(std::string_view text) {
@@ -103,6 +113,12 @@ void FormattingThread::EndRun() {
 }
 
 void FormattingThread::Send() {
+  if (on_writer_) {
+    Replay(batch_);
+    batch_ = Batch{};
+    if (!chunk_out_.chunk.empty()) file_.WriteText(std::exchange(chunk_out_.chunk, std::string()));
+    return;
+  }
   std::unique_lock lock(mutex_);
   while (to_format_.size() >= kBatchesInFlight) {
     WriteChunks(lock);
@@ -117,6 +133,7 @@ void FormattingThread::Send() {
 
 void FormattingThread::Settle() {
   Send();
+  if (on_writer_) return;  // the text is in the file already
   std::unique_lock lock(mutex_);
   while (true) {
     WriteChunks(lock);
@@ -142,6 +159,10 @@ void FormattingThread::ChunkOut::Write(std::string_view text) {
 }
 
 void FormattingThread::HandOver(std::string chunk) {
+  if (on_writer_) {
+    file_.WriteText(chunk);
+    return;
+  }
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopping_ || formatted_.size() < kChunksInFlight; });
   formatted_.push_back(std::move(chunk));

@@ -118,6 +118,7 @@ class FormattingThread final : public ListingSink {
   std::uint64_t sent_ = 0;  // batches sent
   std::uint64_t done_ = 0;  // batches formatted, their text handed over
   bool stopping_ = false;
+  bool on_writer_ = false;  // no thread could be started: the writer formats the batches itself
   std::thread thread_;
 };
 
