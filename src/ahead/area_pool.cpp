@@ -415,6 +415,28 @@ bool AreaPool::ReserveIndex(int k, std::size_t bytes, bool wait) {
   return true;
 }
 
+bool AreaPool::BeginListing(int k, bool wait) {
+  Lock lock(mutex_);
+  const auto may = [&] { return k <= writing_ || (listing_ahead_ == 0 && held_ <= budget_ / 2); };
+  if (!may()) {
+    if (!wait) return false;
+    ++room_waiters_;
+    changed_.wait(lock, [&] { return stopping_ || may(); });
+    --room_waiters_;
+    if (stopping_) return false;
+  }
+  ++listing_ahead_;  // counted for the area being written too: EndListing needs no area
+  return true;
+}
+
+void AreaPool::EndListing() {
+  {
+    const std::lock_guard lock(mutex_);
+    --listing_ahead_;
+  }
+  changed_.notify_all();
+}
+
 void AreaPool::Release(std::size_t bytes) {
   if (bytes == 0) return;
   {

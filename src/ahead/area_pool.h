@@ -100,6 +100,13 @@ class AreaPool {
   // Memory for a directory index of area k: true once it fits, or at once for the area being
   // written; without wait, false when it does not fit now. Also false when the pool stops.
   bool ReserveIndex(int k, std::size_t bytes, bool wait);
+  // Before area k's helper lists a directory, whose size is known only once it is read: a helper
+  // ahead of the writer lists one at a time, and only while at most half of the memory is held,
+  // so that listings never pile up beyond the memory; the area being written lists at once.
+  // Without wait, false when it may not list now; also false when the pool stops. True: call
+  // EndListing after.
+  bool BeginListing(int k, bool wait);
+  void EndListing();
   void Release(std::size_t bytes);
 
  private:
@@ -152,6 +159,7 @@ class AreaPool {
   std::condition_variable changed_;  // what helpers wait for
   std::condition_variable ready_;    // what the writer waits for
   int room_waiters_ = 0;             // helpers waiting for memory
+  int listing_ahead_ = 0;            // helpers ahead that list a directory now
   std::map<int, std::unique_ptr<Area>> prepared_;
   int next_ = 1;     // the next area a helper takes
   int writing_ = 1;  // the area the writer is at

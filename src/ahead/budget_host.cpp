@@ -20,6 +20,11 @@ std::size_t BudgetHost::Footprint(const std::vector<DirEntry>& entries) {
 }
 
 HostError BudgetHost::ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
+  if (!pool_.BeginListing(k_, wait_)) return HostError::kNoMemory;
+  struct Listing {
+    AreaPool& pool;
+    ~Listing() { pool.EndListing(); }
+  } listing{pool_};
   HostError error = inner().ListDirectory(path, entries);
   const std::size_t bytes = Footprint(entries);
   if (!pool_.ReserveIndex(k_, bytes, false)) {
