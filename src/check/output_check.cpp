@@ -104,6 +104,12 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
         finding("site-directory-is-file",
                 " names a file, not a directory: a run stops before it writes anything");
       }
+      for (const std::string& name : SiteDirectory(dos, output.path).ForeignFilesOfSiteNames()) {
+        finding("site-overwrites-file",
+                ": " + name +
+                    " is there, but no earlier site wrote it: the site "
+                    "writes its own files of such names over what is there");
+      }
       for (const auto& [other, other_place] : seen) {
         if (MeetsSite(*place, other_place)) {
           finding("output-same-file", " would write over the file of " + other +

@@ -1,5 +1,7 @@
 #include "outputs/site/site_directory.h"
 
+#include <algorithm>
+
 #include "dos/dos.h"
 #include "dos/dos_codes.h"
 #include "text/text_helpers.h"
@@ -65,6 +67,10 @@ void SiteDirectory::Open() {
     }
     return;  // a new directory holds no earlier site
   }
+  ReadManifest();
+}
+
+void SiteDirectory::ReadManifest() {
   InputFile manifest(dos_);
   if (manifest.OpenForReading(PathOf(kManifest)) != 0) return;
   while (!manifest.AtEndOfFile()) {
@@ -72,6 +78,24 @@ void SiteDirectory::Open() {
     if (IsSiteFileName(line)) earlier_.emplace_back(line);
   }
   manifest.CloseFile();
+}
+
+std::vector<std::string> SiteDirectory::ForeignFilesOfSiteNames() {
+  std::vector<std::string> foreign;
+  std::vector<DirEntry> entries;
+  if (dos_.ResolvePath(directory_, host_directory_) != 0 ||
+      dos_.host().ListDirectory(host_directory_, entries) != HostError::kNone) {
+    return foreign;
+  }
+  ReadManifest();
+  for (const DirEntry& entry : entries) {
+    if (entry.kind != EntryKind::kDirectory && IsSiteFileName(entry.name) &&
+        std::find(earlier_.begin(), earlier_.end(), entry.name) == earlier_.end()) {
+      foreign.push_back(entry.name);
+    }
+  }
+  std::sort(foreign.begin(), foreign.end());
+  return foreign;
 }
 
 void SiteDirectory::Write(std::string_view name, std::string_view content) {

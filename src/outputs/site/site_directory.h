@@ -36,6 +36,10 @@ class SiteDirectory final : public SiteFiles {
 
   // Makes the directory when it is missing and reads the earlier manifest.
   void Open();
+  // The files of an existing directory that the site would write over though no earlier site
+  // wrote them (a site's name there that the manifest does not name), in name order; for the
+  // check, which makes nothing.
+  std::vector<std::string> ForeignFilesOfSiteNames();
   void Write(std::string_view name, std::string_view content) override;
   // Writes the manifest: the last file of the site.
   void Close();
@@ -46,6 +50,7 @@ class SiteDirectory final : public SiteFiles {
 
  private:
   std::string PathOf(std::string_view name) const;
+  void ReadManifest();
 
   Dos& dos_;
   std::string directory_;  // as configured
