@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/fake_run.h"
 
@@ -88,6 +89,21 @@ TEST(SiteDirectoryTest, OnlyTheSitesOwnNamesCountAsItsFiles) {
                            "..", "a\\b.html", "x.html\r"}) {
     EXPECT_FALSE(IsSiteFileName(name)) << name;
   }
+}
+
+TEST(SiteDirectoryTest, ForeignFilesAreTheSiteNamesThereThatNoManifestNames) {
+  FakeSystem system;
+  system.host.AddDirectory("/out/site");
+  system.host.AddFile("/out/site/.orbilex-site", "area-1.html\r\nindex.html\r\n");
+  for (const char* name :
+       {"index.html", "area-1.html", "site.css", "new.html", "notes.txt", "MINE.HTML"}) {
+    system.host.AddFile(std::string("/out/site/") + name, "x");
+  }
+  system.host.AddDirectory("/out/site/search-9.js");  // a directory is no file to write over
+  EXPECT_EQ(SiteDirectory(system.dos, "/out/site").ForeignFilesOfSiteNames(),
+            (std::vector<std::string>{"new.html", "site.css"}));
+  EXPECT_EQ(SiteDirectory(system.dos, "/out/none").ForeignFilesOfSiteNames(),
+            std::vector<std::string>{});
 }
 
 TEST(SiteDirectoryTest, AnotherOutputMeetsTheSiteOnlyUnderOneOfItsNamesInItsDirectory) {
