@@ -27,6 +27,17 @@
 namespace orbilex {
 namespace {
 
+// Whether a thread with the process's default attributes can be started (and is joined again).
+bool ThreadsStart() {
+  pthread_t probe;
+  if (pthread_create(
+          &probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0) {
+    return false;
+  }
+  pthread_join(probe, nullptr);
+  return true;
+}
+
 static_assert(sizeof(off_t) >= 8,
               "file sizes and offsets need a 64-bit off_t (_FILE_OFFSET_BITS=64)");
 
@@ -163,12 +174,18 @@ class PosixHost final : public Host {
     std::signal(SIGXFSZ, SIG_IGN);
     // The scan's helper threads need little stack; the default (the stack limit, often 8 MiB
     // each) would take more address space than a run under a memory limit has.
-    pthread_attr_t threads;
-    if (pthread_getattr_default_np(&threads) == 0) {
-      if (pthread_attr_setstacksize(&threads, kHelperThreadStack) == 0) {
-        pthread_setattr_default_np(&threads);
+    // A runtime that refuses threads of that stack (ThreadSanitizer's does) keeps its default.
+    pthread_attr_t before;
+    if (pthread_getattr_default_np(&before) == 0) {
+      pthread_attr_t threads;
+      if (pthread_getattr_default_np(&threads) == 0) {
+        if (pthread_attr_setstacksize(&threads, kHelperThreadStack) == 0 &&
+            pthread_setattr_default_np(&threads) == 0 && !ThreadsStart()) {
+          pthread_setattr_default_np(&before);
+        }
+        pthread_attr_destroy(&threads);
       }
-      pthread_attr_destroy(&threads);
+      pthread_attr_destroy(&before);
     }
     // Under a limit on address space, malloc's arenas for threads (64 MiB of address space
     // each) are held to a quarter of it, so that helpers never take what the writer needs.
