@@ -87,14 +87,14 @@ grep -oE -- '(^|[ [|,])-[a-zA-Z]\b' "$work/man.plain" | grep -oE -- '-[a-zA-Z]' 
   fail "the manual page lacks short options that --help names"
 
 # Configuration keywords: the block of --help that groups them, the manual page's CONFIGURATION
-# entries, and the command lines of the example configuration (AREAFROMCTL stands there behind a
-# comment mark, since it would replace the example's areas).
+# entries, and the command lines of the example configuration (AREAFROMCTL and AREATREE stand
+# there behind a comment mark, since they would replace or add to the example's areas).
 sed -n '/^Configuration keywords/,/^$/p' "$work/help.txt" | tail -n +2 |
   grep -oE '\b[A-Z][A-Z0-9]{3,}\b' | sort >"$work/help.keywords"
 sed -n '/^\.SH CONFIGURATION/,/^\.SH /p' "$man_page" | sed -n 's/^\.BI \([A-Z0-9]*\) .*/\1/p' |
   sort >"$work/man.keywords"
 tr -d '\r' <examples/ORBILEX-EXAMPLE.CFG |
-  sed -n -e 's/^\([A-Z][A-Z0-9]*\) .*/\1/p' -e 's/^; \(AREAFROMCTL\) .*/\1/p' |
+  sed -n -e 's/^\([A-Z][A-Z0-9]*\) .*/\1/p' -e 's/^; \(AREAFROMCTL\|AREATREE\) .*/\1/p' |
   sort -u >"$work/example.keywords"
 # The keywords the configuration reader knows: the names of its keyword table.
 sed -n '/^constexpr KeywordAction kKeywords\[\] = {/,/^};/p' src/board/configuration.cpp |
