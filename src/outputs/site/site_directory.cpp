@@ -1,6 +1,7 @@
 #include "outputs/site/site_directory.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "dos/dos.h"
 #include "dos/dos_codes.h"
@@ -28,11 +29,20 @@ bool IsSiteFileName(std::string_view name) {
          name.ends_with(".svg");
 }
 
+// A name the site itself writes: its pages (index, new and area-N, numbered on from -2), the
+// parts of its search and its assets. Other lower-case .html names there are the sysop's, or
+// another output's (an HTMLFNAME page beside the site), and no page of the site's meets them.
+bool IsNameTheSiteWrites(std::string_view name) {
+  static const std::regex kNames(
+      R"((index|new|area-[0-9]+)(-[0-9]+)?\.html|search-[0-9]+\.js|site\.(css|js|svg))");
+  return std::regex_match(name.begin(), name.end(), kNames);
+}
+
 bool MeetsSite(const FilePlace& site, const FilePlace& file) {
   if (!site.file || !file.directory || *site.file != *file.directory) return false;
   std::string lower(file.name);
   for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return IsSiteFileName(lower) || lower == SiteDirectory::kManifest;
+  return IsNameTheSiteWrites(lower) || lower == SiteDirectory::kManifest;
 }
 
 void SiteDirectory::Check(Dos& dos, std::string_view directory) {
@@ -89,7 +99,7 @@ std::vector<std::string> SiteDirectory::ForeignFilesOfSiteNames() {
   }
   ReadManifest();
   for (const DirEntry& entry : entries) {
-    if (entry.kind != EntryKind::kDirectory && IsSiteFileName(entry.name) &&
+    if (entry.kind != EntryKind::kDirectory && IsNameTheSiteWrites(entry.name) &&
         std::find(earlier_.begin(), earlier_.end(), entry.name) == earlier_.end()) {
       foreign.push_back(entry.name);
     }

@@ -64,6 +64,9 @@ class SiteDirectory final : public SiteFiles {
 // lower-case names of the site's own kinds, never a path.
 bool IsSiteFileName(std::string_view name);
 
+// Whether the site itself writes a file of that name (a manifest may name more, of older sites).
+bool IsNameTheSiteWrites(std::string_view name);
+
 // Whether a file at `file` would meet the site in the directory at `site`: it lies there under a
 // name the site writes, or the manifest's (letter case aside, as DOS names go). Another output
 // there would be overwritten by a page, or removed as a stale one by a later run.

@@ -95,8 +95,8 @@ TEST(SiteDirectoryTest, ForeignFilesAreTheSiteNamesThereThatNoManifestNames) {
   FakeSystem system;
   system.host.AddDirectory("/out/site");
   system.host.AddFile("/out/site/.orbilex-site", "area-1.html\r\nindex.html\r\n");
-  for (const char* name :
-       {"index.html", "area-1.html", "site.css", "new.html", "notes.txt", "MINE.HTML"}) {
+  for (const char* name : {"index.html", "area-1.html", "site.css", "new.html", "notes.txt",
+                           "MINE.HTML", "allfiles.html"}) {
     system.host.AddFile(std::string("/out/site/") + name, "x");
   }
   system.host.AddDirectory("/out/site/search-9.js");  // a directory is no file to write over
@@ -119,8 +119,10 @@ TEST(SiteDirectoryTest, AnotherOutputMeetsTheSiteOnlyUnderOneOfItsNamesInItsDire
   for (const Case& c :
        {Case{site_directory, "INDEX.HTML", true}, Case{site_directory, "AREA-7-2.HTML", true},
         Case{site_directory, "SITE.CSS", true}, Case{site_directory, ".ORBILEX-SITE", true},
-        Case{site_directory, "ALLFILES.BBS", false}, Case{site_directory, "MINE.JSON", false},
-        Case{elsewhere, "INDEX.HTML", false}}) {
+        Case{site_directory, "INDEX-2.HTML", true}, Case{site_directory, "NEW-3.HTML", true},
+        Case{site_directory, "SEARCH-12.JS", true}, Case{site_directory, "ALLFILES.HTML", false},
+        Case{site_directory, "AREA-X.HTML", false}, Case{site_directory, "ALLFILES.BBS", false},
+        Case{site_directory, "MINE.JSON", false}, Case{elsewhere, "INDEX.HTML", false}}) {
     FilePlace file;
     file.directory = c.directory;
     file.name = c.name;
