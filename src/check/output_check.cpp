@@ -107,8 +107,8 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
       for (const std::string& name : SiteDirectory(dos, output.path).ForeignFilesOfSiteNames()) {
         finding("site-overwrites-file",
                 ": " + name +
-                    " is there, but no earlier site wrote it: the site "
-                    "writes its own files of such names over what is there");
+                    " is there, but no earlier site wrote it: a run stops before it writes "
+                    "anything");
       }
       for (const auto& [other, other_place] : seen) {
         if (MeetsSite(*place, other_place)) {

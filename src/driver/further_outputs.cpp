@@ -34,6 +34,8 @@ struct FurtherOutputs::Output {
 namespace {
 
 constexpr std::string_view kOutputsSameFile = "Two outputs name the same file : ";
+constexpr std::string_view kSiteWouldReplace =
+    "The web site would replace a file it did not write : ";
 constexpr std::string_view kOutputNamesInput = "An output names an input of the run : ";
 
 // As for the listing: a file that cannot be replaced ends the run after its error line.
@@ -95,6 +97,15 @@ void FurtherOutputs::CheckDistinct() {
           refuse(kOutputsSameFile, output.path);
         }
       }
+    }
+    // A file of the site's names that no earlier site wrote is the sysop's own (a home page in a
+    // web root): the site never writes over it.
+    const std::vector<std::string> foreign =
+        SiteDirectory(dos_, settings_.HtmlDir).ForeignFilesOfSiteNames();
+    if (!foreign.empty()) {
+      const std::string_view dir = settings_.HtmlDir;
+      const bool ends_in_separator = !dir.empty() && (dir.back() == '\\' || dir.back() == '/');
+      refuse(kSiteWouldReplace, Join({dir, ends_in_separator ? "" : "\\", foreign.front()}));
     }
   }
 }
