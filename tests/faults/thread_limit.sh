@@ -13,6 +13,11 @@ source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null || { echo "SKIP: needs root and setpriv"; exit 77; }
 OTHER=65534
 chmod 755 "$WORK"
+# The second user runs a copy of the binary: the build tree may lie in a directory only root
+# may enter (a fresh clone in a private temporary directory).
+cp "$ORBILEX" "$WORK/orbilex"
+chmod 755 "$WORK/orbilex"
+ORBILEX=$WORK/orbilex
 
 new_board
 for a in 1 2 3; do
