@@ -16,11 +16,13 @@
 #include "host/host-fake.h"
 #include "support/fake_run.h"
 #include "support/recording_sink.h"
+#include "support/run_outcome.h"
 
 namespace orbilex {
 namespace {
 
 using testing::kReturned;
+using testing::Outcome;
 using testing::RunUntilExit;
 
 class RecordingSink final : public testing::RecordingSinkBase {
@@ -37,19 +39,6 @@ class RecordingSink final : public testing::RecordingSinkBase {
  private:
   void Record(std::string event) override { events += event + "\n"; }
 };
-
-struct Outcome {
-  int status = kReturned;
-  std::string console;
-  std::string events;
-  bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  return out << "status " << o.status << "\n--- console\n"
-             << o.console << "--- events\n"
-             << o.events;
-}
 
 // A board of `count` areas /a1, /a2, ..., each listing `files` files (every third one missing,
 // some with a continuation line) in a directory that gives no sizes, so lookups stat each file

@@ -12,12 +12,14 @@
 #include "scan/list_area.h"
 #include "support/fake_run.h"
 #include "support/recording_sink.h"
+#include "support/run_outcome.h"
 
 namespace orbilex {
 namespace {
 
 using testing::FakeSystem;
 using testing::kReturned;
+using testing::Outcome;
 using testing::RunUntilExit;
 
 // Every event an output gets, one text each.
@@ -37,20 +39,6 @@ class RecordingSink final : public testing::RecordingSinkBase {
  private:
   void Record(std::string event) override { events += event + "\n"; }
 };
-
-// What a run showed: its exit status (kReturned when it went on), console and output events.
-struct Outcome {
-  int status = kReturned;
-  std::string console;
-  std::string events;
-  bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  return out << "status " << o.status << "\n--- console\n"
-             << o.console << "--- events\n"
-             << o.events;
-}
 
 // A board of several areas: found, missing and continued files, lists longer than a chunk, an
 // area without a list, an empty list, a Ctrl-Z, one directory shared by two areas, a list
