@@ -7,8 +7,8 @@ import sys
 import zipfile
 
 with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
-    for spec in sys.argv[2:]:
-        member, source = spec.split("=", 1)
+    for argument in sys.argv[2:]:
+        member, source = argument.split("=", 1)
         if source.startswith("@"):
             data = source[1:].encode("latin-1")
         else:
