@@ -67,7 +67,7 @@ for page in CODE_PAGES:
     for row in range(0, 128, 8):
         print("    " + " ".join("0x%04X," % c for c in chars[row:row + 8]))
     print("};")
-    # Code page 437 keeps the upper case the program always had (text/text_helpers.h).
+    # Code page 437 keeps the upper case the program always had (text/text_shaping.h).
     if page != 437:
         print("inline constexpr std::array<CasePair, %d> kCp%dPairs = {{" % (len(pairs), page))
         for row in range(0, len(pairs), 6):

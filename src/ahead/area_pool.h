@@ -17,8 +17,8 @@
 #include "ahead/stat_ahead.h"
 #include "board/area_table.h"
 #include "board/settings.h"
-#include "scan/area_model.h"
 #include "scan/area_scan.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 
@@ -57,7 +57,7 @@ class AreaPool {
   // What the writer learns of an area before it reads its lines.
   struct Opened {
     bool handed_over = false;  // the list is no regular file: the writer reads it itself
-    AreaModel area;
+    ScannedArea area;
     int open_status = 0;
   };
   // How an area's lines ended.

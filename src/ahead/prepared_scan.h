@@ -7,8 +7,8 @@
 #include "ahead/line_chunk.h"
 #include "board/area_table.h"
 #include "board/settings.h"
-#include "scan/area_model.h"
 #include "scan/area_scan.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 
@@ -27,7 +27,7 @@ class PreparedScan {
   PreparedScan(const PreparedScan&) = delete;
   PreparedScan& operator=(const PreparedScan&) = delete;
 
-  const AreaModel& area() const { return own_ ? own_->area() : area_; }
+  const ScannedArea& area() const { return own_ ? own_->area() : area_; }
   const AreaTotals& totals() const { return own_ ? own_->totals() : totals_; }
 
   int Open() { return own_ ? own_->Open() : open_status_; }
@@ -48,7 +48,7 @@ class PreparedScan {
   const AreaTable& areas_;
   const int k_;
   std::optional<AreaScan> own_;
-  AreaModel area_;
+  ScannedArea area_;
   int open_status_ = 0;
   AreaTotals totals_;
   LineChunk chunk_;

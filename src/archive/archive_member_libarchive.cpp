@@ -9,7 +9,7 @@
 
 #include "archive/archive_limits.h"
 #include "archive/archive_member.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

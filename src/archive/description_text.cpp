@@ -2,7 +2,7 @@
 
 #include "archive/archive_limits.h"
 #include "dos/text_file.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dos/console.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -37,10 +37,10 @@ bool AcsExcluded(std::string_view excluded, std::string_view acs, const CodePage
 
 }  // namespace
 
-Area* AreaFiller::Begin(int line) {
+AreaDefinition* AreaFiller::Begin(int line) {
   line_ = line;
   if (slot_ > areas_.Capacity()) return nullptr;
-  Area& area = areas_.Slot(slot_);
+  AreaDefinition& area = areas_.Slot(slot_);
   area.AreaName = "";
   area.AreaPath = "";
   area.ListPath = "";
@@ -93,7 +93,7 @@ void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
     filler.LeftOut(record, reason);
     return;
   }
-  if (Area* area = filler.Begin(record.line)) {
+  if (AreaDefinition* area = filler.Begin(record.line)) {
     area->AreaName = record.title;
     area->AreaPath = record.directory;
     area->ListPath = record.list;

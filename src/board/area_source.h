@@ -47,7 +47,7 @@ class AreaFiller {
 
   // The slot the next area fills, its fields emptied (ListName stays); none once the table is
   // full, when an area is still read through but stores nothing. line: where its block began.
-  Area* Begin(int line);
+  AreaDefinition* Begin(int line);
   // Counts the begun area as kept; the first one past the capacity shows the warning.
   void Keep();
   // The area of record is left out: the check is told why.

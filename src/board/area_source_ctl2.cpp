@@ -5,7 +5,7 @@
 
 #include "board/tokenizer.h"
 #include "dos/text_file.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -38,7 +38,7 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
   const std::optional<Text> area_tag = argument();
   if (!area_tag) return true;
   const Text tag = Trim(*area_tag);
-  Area* area = filler.Begin(file.LinesRead());
+  AreaDefinition* area = filler.Begin(file.LinesRead());
   if (area != nullptr) area->AreaTag = tag;
   // What the check is told of an area left out.
   ControlFileArea record;

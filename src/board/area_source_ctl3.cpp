@@ -2,7 +2,7 @@
 
 #include "board/tokenizer.h"
 #include "dos/text_file.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

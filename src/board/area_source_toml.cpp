@@ -11,7 +11,7 @@
 #include "dos/dos.h"
 #include "host/path_separator.h"
 #include "text/code_page.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

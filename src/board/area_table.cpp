@@ -1,12 +1,12 @@
 #include "board/area_table.h"
 
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 
 void AreaTable::Prepare() {
   SetCapacity(kAreaCapacity);
-  for (Area& area : slots_) {
+  for (AreaDefinition& area : slots_) {
     area.ListName = kListName;
     area.ListPath = "";
   }
@@ -15,7 +15,7 @@ void AreaTable::Prepare() {
 }
 
 void AreaTable::SetCapacity(int capacity) {
-  Area fresh;
+  AreaDefinition fresh;
   fresh.ListName = kListName;
   slots_.resize(static_cast<std::size_t>(capacity), fresh);
 }
@@ -40,7 +40,7 @@ void AreaTable::SetImportedAreaCount(int count) {
 void AreaTable::AddTreeArea(std::string_view path, std::string_view name,
                             std::string_view list_name) {
   if (!HasRoomForPath()) return;
-  Area& area = Slot(next_path_);
+  AreaDefinition& area = Slot(next_path_);
   area.AreaPath = path;
   area.AreaName = name;
   area.ListName = list_name;
@@ -54,7 +54,7 @@ std::string CapacityWarning(int capacity) {
 }
 
 Text EffectiveListPath(const AreaTable& table, int area_number) {
-  const Area& area = table.Slot(area_number);
+  const AreaDefinition& area = table.Slot(area_number);
   if (!area.ListPath.empty()) return Text(area.ListPath);
   return Join({area.AreaPath, "\\", area.ListName});
 }

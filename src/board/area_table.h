@@ -16,7 +16,8 @@ inline constexpr int kMaxAreaCapacity = 10000;
 // The name of every area's file list in its directory.
 inline constexpr std::string_view kListName = "FILES.BBS";
 
-struct Area {
+// One area as the configuration or an import defines it: what a slot of the table holds.
+struct AreaDefinition {
   Bounded<46> AreaName;
   Bounded<255> AreaPath;  // as written: no separator added or removed
   Bounded<12> ListName;
@@ -54,15 +55,17 @@ class AreaTable {
   int NextAreaName() const { return next_name_; }
   int NextAreaPath() const { return next_path_; }
   int AreaCount() const { return next_path_ > 0 ? next_path_ - 1 : 0; }
-  Area& Slot(int area_number) { return slots_[static_cast<std::size_t>(area_number - 1)]; }
-  const Area& Slot(int area_number) const {
+  AreaDefinition& Slot(int area_number) {
+    return slots_[static_cast<std::size_t>(area_number - 1)];
+  }
+  const AreaDefinition& Slot(int area_number) const {
     return slots_[static_cast<std::size_t>(area_number - 1)];
   }
 
  private:
   std::int16_t next_name_ = 0;
   std::int16_t next_path_ = 0;
-  std::vector<Area> slots_ = std::vector<Area>(kAreaCapacity);
+  std::vector<AreaDefinition> slots_ = std::vector<AreaDefinition>(kAreaCapacity);
 };
 
 // The path of the file list of the area numbered area_number: its ListPath, else AreaPath, a

@@ -5,7 +5,7 @@
 
 #include "dos/dos.h"
 #include "text/bounded.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -12,7 +12,7 @@
 #include "board/tokenizer.h"
 #include "dos/dos.h"
 #include "dos/dos_error.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -329,9 +329,9 @@ constexpr KeywordAction kKeywords[] = {
     {{"NEWSTRING2", ArgumentKind::kText, kWidthOf<&Settings::NewString2>},
      Store<&Settings::NewString2>},
     {{"CODEPAGE", ArgumentKind::kCodePage, 0}, SetCodePage},
-    {{"AREAPATH", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaPath},
-    {{"AREANAME", ArgumentKind::kArea, decltype(Area::AreaName)::kCapacity}, AddAreaName},
-    {{"AREATREE", ArgumentKind::kArea, decltype(Area::AreaPath)::kCapacity}, AddAreaTree},
+    {{"AREAPATH", ArgumentKind::kArea, decltype(AreaDefinition::AreaPath)::kCapacity}, AddAreaPath},
+    {{"AREANAME", ArgumentKind::kArea, decltype(AreaDefinition::AreaName)::kCapacity}, AddAreaName},
+    {{"AREATREE", ArgumentKind::kArea, decltype(AreaDefinition::AreaPath)::kCapacity}, AddAreaTree},
 };
 
 // Unknown keywords, comments and empty lines are passed by in silence.

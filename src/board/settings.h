@@ -20,7 +20,8 @@ enum class NewSort { kList, kDate };
 inline constexpr int kMaxNewDays = 3650;
 
 // The options of the configuration file, one field per keyword, with their defaults. Filled by
-// ReadConfiguration and only read afterwards.
+// ReadConfiguration and only read afterwards. Each field is named after its keyword (ALLFNAME
+// gives AllFName), as the board's own documentation names the options.
 struct Settings {
   Bounded<57> ExcludeDrive;
   std::int16_t ColBeginComment = 0;
@@ -29,7 +30,7 @@ struct Settings {
   bool ShowEstimatedTime = false;
   bool Caps = false;
   bool BuildAreaIndex = false;
-  Bounded<255> AllFName{"ALLFILES.BBS"};
+  Bounded<255> AllFName{"ALLFILES.BBS"};  // the listing's path
   Bounded<11> StrForFile{"   FILES   "};
   Bounded<57> StrForDesc{"                       DESCRIPTION                       "};
   bool ExtractFreeDown = false;
@@ -40,6 +41,7 @@ struct Settings {
   Bounded<10> ShowBytesColor;
   Bounded<10> AreaHeaderColor;
   Bounded<10> AreaIndexColor;
+  // An area's totals line: "<SbString1> <bytes> <SbString2> <files> <SbString3>".
   Bounded<78> SbString1;
   Bounded<78> SbString2;
   Bounded<78> SbString3;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dos/dos.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -15,7 +15,7 @@
 #include "scan/list_line.h"
 #include "scan/name_lookup.h"
 #include "scan/unlisted_files.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -46,7 +46,7 @@ std::int64_t SuggestedCount(const std::vector<FoundFile>& unlisted) {
 
 }  // namespace
 
-std::string AreaLabel(const Area& area, int area_number) {
+std::string AreaLabel(const AreaDefinition& area, int area_number) {
   std::string label = "area " + DecimalText(area_number);
   if (!area.AreaName.empty()) label += " (" + area.AreaName.str() + ")";
   return label;
@@ -66,7 +66,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
                      SharedDirectories& shared, const RunFiles& run_files, CheckReport& report,
                      const NewFileRule& new_rule) {
   Host& host = dos.host();
-  const Area& area = areas.Slot(area_number);
+  const AreaDefinition& area = areas.Slot(area_number);
   const std::string label = AreaLabel(area, area_number);
   const std::string_view directory = area.AreaPath;
   const Text list_path = EffectiveListPath(areas, area_number);

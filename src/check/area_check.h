@@ -38,7 +38,7 @@ class SharedDirectories {
 };
 
 // "area <area_number>" and its title, as the findings name the area.
-std::string AreaLabel(const Area& area, int area_number);
+std::string AreaLabel(const AreaDefinition& area, int area_number);
 
 // Opens the list of the area numbered area_number and indexes its directory as a run would, and
 // reports the directory or list that cannot be found, a directory an earlier area has too, the

@@ -6,7 +6,7 @@
 #include "dos/dos.h"
 #include "host/host.h"
 #include "text/code_page.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

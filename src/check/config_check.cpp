@@ -9,7 +9,7 @@
 #include "board/configuration.h"
 #include "board/settings.h"
 #include "board/tokenizer.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

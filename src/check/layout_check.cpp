@@ -4,7 +4,7 @@
 
 #include "outputs/cp437/comment_column.h"
 #include "outputs/cp437/file_date.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

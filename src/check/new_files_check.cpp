@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -17,7 +17,7 @@
 #include "dos/run_clock.h"
 #include "scan/new_file_rule.h"
 #include "scan/unlisted_files.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "dos/dos.h"
 #include "host/host.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

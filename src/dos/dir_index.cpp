@@ -3,7 +3,7 @@
 #include <array>
 
 #include "text/bounded.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

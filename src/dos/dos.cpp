@@ -4,7 +4,7 @@
 #include <new>
 
 #include "host/path_separator.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "dos/console.h"
 #include "dos/dos_codes.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

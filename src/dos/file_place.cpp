@@ -1,7 +1,7 @@
 #include "dos/file_place.h"
 
 #include "dos/dos.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

@@ -6,7 +6,7 @@
 #include "dos/dos.h"
 #include "dos/dos_error.h"
 #include "text/cp437.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

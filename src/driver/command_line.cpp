@@ -9,7 +9,7 @@
 #include "driver/run_driver.h"
 #include "driver/usage.h"
 #include "host/host.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -15,7 +15,7 @@ class ListedAreas final : public ListingSink {
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
-  void BeginArea(const AreaModel& area) override {
+  void BeginArea(const ScannedArea& area) override {
     ++areas_;
     if (area.Listed()) {
       ++listed_;
@@ -25,7 +25,7 @@ class ListedAreas final : public ListingSink {
   }
   void Entry(const ListedFile&) override {}
   void Continuation(std::string_view, std::size_t) override {}
-  void EndArea(const AreaModel&, const AreaTotals&) override {}
+  void EndArea(const ScannedArea&, const AreaTotals&) override {}
   void EndRun() override {}
 
  private:

@@ -14,13 +14,13 @@
 #include "dos/dos_error.h"
 #include "dos/run_clock.h"
 #include "driver/credits.h"
-#include "driver/further_outputs.h"
 #include "driver/listed_areas.h"
+#include "driver/listing_forms.h"
 #include "host/host.h"
 #include "outputs/cp437/allfiles_listing.h"
 #include "outputs/cp437/new_files_listing.h"
 #include "scan/listing_sink.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -84,14 +84,14 @@ void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
 }
 
 // The listing first, then the further outputs: the order of their renames at the commit.
-void CreateOutputs(OutputFile& out, FurtherOutputs& further, ListingSinks& outputs,
+void CreateOutputs(OutputFile& out, ListingForms& further, ListingSinks& outputs,
                    const Settings& settings, const RunInfo& run) {
   out.CreateEmpty(settings.AllFName);
   further.Create(outputs);
   outputs.BeginRun(run);
 }
 
-void CreateListing(Dos& dos, OutputFile& out, FurtherOutputs& further, ListingSinks& outputs,
+void CreateListing(Dos& dos, OutputFile& out, ListingForms& further, ListingSinks& outputs,
                    const Settings& settings, const RunInfo& run) {
   Console& console = dos.console();
   if (!settings.BannerFile.empty()) {
@@ -149,7 +149,7 @@ void RunOrbilex(Dos& dos) {
   console.Info(settings.Colors ? "OK! A full color allfiles !!!"
                                : "OK! No colors in the ALLFILES...");
 
-  FurtherOutputs further(dos, settings, areas);
+  ListingForms further(dos, settings, areas);
   further.CheckDistinct();
 
   dos.CheckBreak();

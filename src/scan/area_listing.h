@@ -2,8 +2,8 @@
 
 #include "board/area_table.h"
 #include "board/settings.h"
-#include "scan/area_model.h"
 #include "scan/listing_sink.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 

@@ -8,7 +8,7 @@
 #include "scan/name_lookup.h"
 #include "scan/unlisted_files.h"
 #include "text/bounded.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

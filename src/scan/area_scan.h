@@ -9,9 +9,9 @@
 #include "board/settings.h"
 #include "dos/dos.h"
 #include "dos/text_file.h"
-#include "scan/area_model.h"
 #include "scan/description.h"
 #include "scan/list_line.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 
@@ -47,7 +47,7 @@ class AreaScan {
   AreaScan(const AreaScan&) = delete;
   AreaScan& operator=(const AreaScan&) = delete;
 
-  const AreaModel& area() const { return area_; }
+  const ScannedArea& area() const { return area_; }
   const AreaTotals& totals() const { return totals_; }
 
   // Opens the list: 0, or the DOS code of the failure.
@@ -80,7 +80,7 @@ class AreaScan {
   Dos& dos_;
   const Settings& settings_;
   const AreaTable& areas_;
-  AreaModel area_;
+  ScannedArea area_;
   InputFile list_;
   ListLineReader lines_;
   AreaTotals totals_;

@@ -4,9 +4,9 @@
 
 #include "dos/dos.h"
 #include "dos/dos_error.h"
-#include "scan/area_model.h"
 #include "scan/area_scan.h"
 #include "scan/listing_sink.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 

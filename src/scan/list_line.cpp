@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 bool ListLine::IsContinuation() const {

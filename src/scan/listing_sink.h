@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/area_table.h"
-#include "scan/area_model.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 
@@ -36,13 +36,13 @@ class ListingSink {
   virtual void BeginRun(const RunInfo& run) = 0;
   virtual void Banner(std::string_view bytes) = 0;
   virtual void Index(const AreaTable& areas) = 0;
-  virtual void BeginArea(const AreaModel& area) = 0;
+  virtual void BeginArea(const ScannedArea& area) = 0;
   virtual void Entry(const ListedFile& file) = 0;
   // A further line of the description of the file of the last Entry, prepared like it. indent:
   // the blanks the line's text stood behind in the list beyond its 12-column name field (the
   // list's layout; the text itself is trimmed).
   virtual void Continuation(std::string_view description, std::size_t indent) = 0;
-  virtual void EndArea(const AreaModel& area, const AreaTotals& totals) = 0;
+  virtual void EndArea(const ScannedArea& area, const AreaTotals& totals) = 0;
   virtual void EndRun() = 0;
 };
 
@@ -60,7 +60,7 @@ class ListingSinks final : public ListingSink {
   void Index(const AreaTable& areas) override {
     for (ListingSink* s : sinks_) s->Index(areas);
   }
-  void BeginArea(const AreaModel& area) override {
+  void BeginArea(const ScannedArea& area) override {
     for (ListingSink* s : sinks_) s->BeginArea(area);
   }
   void Entry(const ListedFile& file) override {
@@ -69,7 +69,7 @@ class ListingSinks final : public ListingSink {
   void Continuation(std::string_view description, std::size_t indent) override {
     for (ListingSink* s : sinks_) s->Continuation(description, indent);
   }
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override {
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override {
     for (ListingSink* s : sinks_) s->EndArea(area, totals);
   }
   void EndRun() override {

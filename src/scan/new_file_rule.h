@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "board/settings.h"
-#include "scan/area_model.h"
+#include "scan/scanned_area.h"
 
 namespace orbilex {
 
@@ -18,7 +18,7 @@ class NewFileRule {
 
   // An area whose list opened and that is not marked NoNew (Type NoNew or CD in the board's
   // control file).
-  static bool AreaTakesPart(const AreaModel& area) {
+  static bool AreaTakesPart(const ScannedArea& area) {
     return area.Listed() && (area.slot == nullptr || !area.slot->NoNew);
   }
   bool IsNew(const ListedFile& file) const { return file.modified >= since_; }

@@ -5,7 +5,7 @@
 #include "board/area_source_toml.h"
 #include "dos/file_place.h"
 #include "scan/directory_files.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

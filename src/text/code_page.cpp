@@ -4,7 +4,7 @@
 #include <span>
 
 #include "text/code_page_tables.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

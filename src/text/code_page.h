@@ -52,7 +52,7 @@ std::size_t Utf8LengthOf(const CodePage& page, std::string_view bytes);
 // broken sequence, becomes "?"; false when that happened.
 bool FromUtf8(const CodePage& page, std::string_view utf8, std::string& bytes);
 
-// The code page's capital of c (437: the program's own upper case, text_helpers.h).
+// The code page's capital of c (437: the program's own upper case, text_shaping.h).
 inline char UpperChar(const CodePage& page, char c) {
   return static_cast<char>(page.upper[static_cast<unsigned char>(c)]);
 }

@@ -30,7 +30,7 @@ class RecordingSink final : public testing::RecordingSinkBase {
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
-  void BeginArea(const AreaModel& area) override {
+  void BeginArea(const ScannedArea& area) override {
     Record("area " + std::to_string(area.number) + " error " + std::to_string(area.open_error));
   }
   void EndRun() override {}
@@ -179,8 +179,8 @@ class DoneSink final : public testing::RecordingSinkBase {
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
-  void BeginArea(const AreaModel&) override {}
-  void EndArea(const AreaModel&, const AreaTotals&) override { host_.Done(); }
+  void BeginArea(const ScannedArea&) override {}
+  void EndArea(const ScannedArea&, const AreaTotals&) override { host_.Done(); }
   void EndRun() override {}
 
  private:

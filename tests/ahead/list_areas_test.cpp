@@ -28,7 +28,7 @@ class RecordingSink final : public testing::RecordingSinkBase {
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
-  void BeginArea(const AreaModel& area) override {
+  void BeginArea(const ScannedArea& area) override {
     Record("area " + std::to_string(area.number) + " " + area.list_path.str() + " error " +
            std::to_string(area.open_error));
   }

@@ -31,7 +31,7 @@ struct Row {
   }
 };
 
-Row RowOf(const Area& a) {
+Row RowOf(const AreaDefinition& a) {
   return {a.AreaName.str(), a.AreaPath.str(), a.ListName.str(), a.ListPath.str()};
 }
 

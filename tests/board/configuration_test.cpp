@@ -327,7 +327,7 @@ TEST(ReadConfigurationTest, TitlesAndDirectoriesPairByPosition) {
     ReadOk run(c.contents);
     ASSERT_EQ(run.areas.AreaCount(), static_cast<int>(c.areas.size())) << c.contents;
     for (std::size_t i = 0; i < c.areas.size(); ++i) {
-      const Area& area = run.areas.Slot(static_cast<int>(i) + 1);
+      const AreaDefinition& area = run.areas.Slot(static_cast<int>(i) + 1);
       EXPECT_EQ(area.AreaName, c.areas[i].first) << c.contents;
       EXPECT_EQ(area.AreaPath, c.areas[i].second) << c.contents;
       EXPECT_EQ(area.ListName, "FILES.BBS");

@@ -87,7 +87,7 @@ struct TaggedRow {
 inline std::vector<TaggedRow> TaggedRows(const Board& board) {
   std::vector<TaggedRow> rows;
   for (int k = 1; k <= board.areas.AreaCount(); ++k) {
-    const Area& a = board.areas.Slot(k);
+    const AreaDefinition& a = board.areas.Slot(k);
     rows.push_back(
         {a.AreaTag.str(), a.AreaName.str(), a.AreaPath.str(), a.ListPath.str(), a.NoNew});
   }

@@ -8,7 +8,7 @@
 
 #include "board/area_table.h"
 #include "text/bounded.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex::fuzz {
 
@@ -68,7 +68,8 @@ void RequireField(const Bounded<N>& field, std::string_view name) {
 
 // An imported area that was kept is none that the exclusions leave out: its tag is not among
 // tags (" TAG1 TAG2 ", in capitals), nor its drive among drives.
-inline void RequireNotExcluded(const Area& area, std::string_view tags, std::string_view drives) {
+inline void RequireNotExcluded(const AreaDefinition& area, std::string_view tags,
+                               std::string_view drives) {
   if (!area.AreaTag.empty()) {
     REQUIRE(tags.find(" " + UpperStr(area.AreaTag) + " ") == std::string_view::npos,
             "an area with an excluded tag was kept: " + Show(area.AreaTag));

@@ -11,7 +11,7 @@
 #include "check_support.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex::fuzz {
 namespace {
@@ -94,7 +94,7 @@ void CheckAreas(const AreaTable& areas) {
   REQUIRE(areas.NextAreaName() >= 1 && areas.NextAreaName() <= areas.Capacity() + 1,
           "NextAreaName " + std::to_string(areas.NextAreaName()));
   for (int k = 1; k <= count; ++k) {
-    const Area& area = areas.Slot(k);
+    const AreaDefinition& area = areas.Slot(k);
     RequireField(area.AreaName, "AreaName");
     RequireField(area.AreaPath, "AreaPath");
     RequireField(area.ListPath, "ListPath");
@@ -124,7 +124,7 @@ std::string Described(const Settings& s, const AreaTable& areas) {
   d += std::to_string(s.ColBeginComment) + "/" + std::to_string(areas.NextAreaName()) + "/" +
        std::to_string(areas.NextAreaPath());
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    const Area& a = areas.Slot(k);
+    const AreaDefinition& a = areas.Slot(k);
     d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str();
   }
   return d;
@@ -152,10 +152,10 @@ void CheckTheCheckReading(std::string_view bytes, int run_status, const std::str
   if (run_status == 1 && status == kReturned) {
     // A reading stops with 1 at a keyword without its argument or at a CODEPAGE that names no
     // code page the listing can hold.
-    REQUIRE(console.find("has no argument: a run stops here") != std::string::npos ||
-                console.find(": a run stops unless a later CODEPAGE names one") !=
-                    std::string::npos,
-            "the check does not tell of the line the run stopped at");
+    REQUIRE(
+        console.find("has no argument: a run stops here") != std::string::npos ||
+            console.find(": a run stops unless a later CODEPAGE names one") != std::string::npos,
+        "the check does not tell of the line the run stopped at");
     CheckSettings(settings);
     CheckAreas(areas);
   }

@@ -10,7 +10,7 @@
 #include "check_support.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex::fuzz {
 namespace {
@@ -88,7 +88,7 @@ class Recorder final : public ImportObserver {
 std::string Described(const AreaTable& areas) {
   std::string d = std::to_string(areas.NextAreaName()) + "/" + std::to_string(areas.NextAreaPath());
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    const Area& a = areas.Slot(k);
+    const AreaDefinition& a = areas.Slot(k);
     d += "\x1e" + a.AreaName.str() + "\x1f" + a.AreaPath.str() + "\x1f" + a.ListPath.str() +
          "\x1f" + a.AreaTag.str() + (a.NoNew ? "N" : "");
   }
@@ -168,7 +168,7 @@ std::string CheckAreaImport(std::string_view bytes) {
     REQUIRE(warning == std::string::npos || count == areas.Capacity(),
             "the capacity warning with room left");
     for (int k = 1; k <= count; ++k) {
-      const Area& area = areas.Slot(k);
+      const AreaDefinition& area = areas.Slot(k);
       RequireField(area.AreaName, "AreaName");
       RequireField(area.AreaPath, "AreaPath");
       RequireField(area.ListPath, "ListPath");

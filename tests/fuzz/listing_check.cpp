@@ -20,7 +20,7 @@
 #include "outputs/web/text_out.h"
 #include "scan/area_listing.h"
 #include "support/fake_run.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex::fuzz {
 namespace {
@@ -549,8 +549,8 @@ struct BoardRun {
 
 // The further outputs of a run: the HTML page and the JSON document, and two new-files listings,
 // one whose run starts before every file was made and one long after the last.
-struct FurtherOutputs {
-  FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas)
+struct ListingForms {
+  ListingForms(Dos& dos, const Settings& settings, const AreaTable& areas)
       : all_new_settings(WithNewFName(settings, kAllNewPath)),
         none_new_settings(WithNewFName(settings, kNoneNewPath)),
         html_file(dos),
@@ -640,7 +640,7 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
     out.CreateEmpty(kListingPath);
     REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
     AllFilesListing listing(out, board.settings, areas);
-    std::optional<FurtherOutputs> further;  // its files stay registered until the commit
+    std::optional<ListingForms> further;  // its files stay registered until the commit
     if (threads == nullptr) {
       // The listing is fed its events but the run's start and end: it ends after its last area.
       further.emplace(dos, board.settings, areas);

@@ -148,7 +148,7 @@ void WriteSelection(const EventLog& log, bool with_files, OutputFile& out, const
   listing.Index(kept);
   for (std::size_t k = 1; k <= selected.size(); ++k) {
     const EventLog::Area& area = *selected[k - 1];
-    AreaModel model = area.model;
+    ScannedArea model = area.model;
     model.number = static_cast<int>(k);
     model.slot = &kept.Slot(model.number);
     listing.BeginArea(model);

@@ -44,7 +44,7 @@ class EventLog final : public ListingSink {
     std::vector<std::string> continuations;
   };
   struct Area {
-    AreaModel model;
+    ScannedArea model;
     AreaTotals totals;
     std::vector<File> files;
   };
@@ -52,7 +52,7 @@ class EventLog final : public ListingSink {
   void BeginRun(const RunInfo&) override {}
   void Banner(std::string_view) override {}
   void Index(const AreaTable&) override {}
-  void BeginArea(const AreaModel& area) override { areas_.push_back({area, {}, {}}); }
+  void BeginArea(const ScannedArea& area) override { areas_.push_back({area, {}, {}}); }
   void Entry(const ListedFile& file) override {
     areas_.back().files.push_back({std::string(file.name),
                                    file.size,
@@ -66,7 +66,7 @@ class EventLog final : public ListingSink {
       areas_.back().files.back().continuations.emplace_back(description);
     }
   }
-  void EndArea(const AreaModel&, const AreaTotals& totals) override {
+  void EndArea(const ScannedArea&, const AreaTotals& totals) override {
     areas_.back().totals = totals;
   }
   void EndRun() override {}

@@ -6,7 +6,7 @@
 #include "check_support.h"
 #include "fuzz_checks.h"
 #include "support/fake_run.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex::fuzz {
 namespace {
@@ -68,7 +68,7 @@ std::string CheckTomlImport(std::string_view bytes) {
     const int count = areas.AreaCount();
     REQUIRE(count >= 0 && count <= areas.Capacity(), "AreaCount " + std::to_string(count));
     for (int k = 1; k <= count; ++k) {
-      const Area& area = areas.Slot(k);
+      const AreaDefinition& area = areas.Slot(k);
       RequireField(area.AreaName, "AreaName");
       RequireField(area.AreaPath, "AreaPath");
       RequireField(area.ListPath, "ListPath");

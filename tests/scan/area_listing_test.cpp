@@ -24,7 +24,7 @@ class RecordingSink final : public testing::RecordingSinkBase {
   void Index(const AreaTable& areas) override {
     Record("index " + std::to_string(areas.AreaCount()));
   }
-  void BeginArea(const AreaModel& area) override {
+  void BeginArea(const ScannedArea& area) override {
     Record("area " + std::to_string(area.number) + " " + std::string(area.slot->AreaName) + " " +
            area.list_path.str() + " error " + std::to_string(area.open_error));
   }

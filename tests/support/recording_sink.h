@@ -20,7 +20,7 @@ class RecordingSinkBase : public ListingSink {
     Record("more [" + std::string(description) + "]" +
            (indent != 0 ? " indent " + std::to_string(indent) : ""));
   }
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override {
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override {
     Record("end " + std::to_string(area.number) + " " + std::to_string(totals.files) + " " +
            std::to_string(totals.bytes));
   }

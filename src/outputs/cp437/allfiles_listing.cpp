@@ -9,11 +9,11 @@ void AllFilesListing::Index(const AreaTable& areas) {
 }
 
 // No trace of an area whose list could not be opened.
-void AllFilesListing::BeginArea(const AreaModel& area) {
+void AllFilesListing::BeginArea(const ScannedArea& area) {
   if (area.Listed()) blocks_.Begin(area.number);
 }
 
-void AllFilesListing::EndArea(const AreaModel& area, const AreaTotals& totals) {
+void AllFilesListing::EndArea(const ScannedArea& area, const AreaTotals& totals) {
   if (area.Listed()) blocks_.End(totals);
 }
 

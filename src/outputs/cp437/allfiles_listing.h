@@ -21,12 +21,12 @@ class AllFilesListing final : public ListingSink {
   void BeginRun(const RunInfo& run) override { blocks_.BeginRun(run); }
   void Banner(std::string_view bytes) override { out_.WriteBytes(bytes); }
   void Index(const AreaTable& areas) override;
-  void BeginArea(const AreaModel& area) override;
+  void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override { blocks_.Entry(file); }
   void Continuation(std::string_view description, std::size_t) override {
     blocks_.Continuation(description);
   }
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override { WriteListingEnd(out_, settings_, blocks_); }
 
  private:

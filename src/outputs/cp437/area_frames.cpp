@@ -4,7 +4,7 @@
 
 #include "outputs/cp437/colour.h"
 #include "outputs/cp437/frame_rows.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "outputs/cp437/comment_column.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "outputs/cp437/colour.h"
 #include "outputs/cp437/comment_column.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dos/text_file.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 

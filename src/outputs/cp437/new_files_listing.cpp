@@ -53,7 +53,7 @@ void NewFilesListing::Index(const AreaTable&) {
   }
 }
 
-void NewFilesListing::BeginArea(const AreaModel& area) {
+void NewFilesListing::BeginArea(const ScannedArea& area) {
   area_number_ = area.number;
   area_left_out_ = !NewFileRule::AreaTakesPart(area);
   block_open_ = false;
@@ -113,7 +113,7 @@ void NewFilesListing::WriteHeldFiles() {
   held_.clear();
 }
 
-void NewFilesListing::EndArea(const AreaModel&, const AreaTotals&) {
+void NewFilesListing::EndArea(const ScannedArea&, const AreaTotals&) {
   WriteHeldFiles();
   if (block_open_) blocks_.End(area_totals_);
   block_open_ = false;

@@ -35,10 +35,10 @@ class NewFilesListing final : public ListingSink {
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
   void Index(const AreaTable& areas) override;
-  void BeginArea(const AreaModel& area) override;
+  void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
   void Continuation(std::string_view description, std::size_t) override;
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
   // The new files listed and the number of areas they lie in.

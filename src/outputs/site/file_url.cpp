@@ -1,7 +1,7 @@
 #include "outputs/site/file_url.h"
 
 #include "text/code_page.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {

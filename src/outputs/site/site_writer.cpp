@@ -8,7 +8,7 @@
 #include "outputs/site/file_url.h"
 #include "outputs/site/site_assets.h"
 #include "outputs/web/html_text.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -33,7 +33,7 @@ std::string PlainHtml(std::string_view cp437, const CodePage& page) {
   return std::string(TrimView(html));
 }
 
-std::string AreaTitle(const Area& area, int number, const CodePage& page) {
+std::string AreaTitle(const AreaDefinition& area, int number, const CodePage& page) {
   std::string title = PlainHtml(area.AreaName, page);
   return title.empty() ? "Area " + std::to_string(number) : title;
 }
@@ -130,7 +130,7 @@ void SiteWriter::Index(const AreaTable& areas) {
   areas_.reserve(static_cast<std::size_t>(areas.AreaCount()));
 }
 
-void SiteWriter::BeginArea(const AreaModel& area) {
+void SiteWriter::BeginArea(const ScannedArea& area) {
   EndBanner();
   AreaSummary& summary = areas_.emplace_back();
   summary.number = area.number;
@@ -257,7 +257,7 @@ void SiteWriter::EndEntry() {
   }
 }
 
-void SiteWriter::EndArea(const AreaModel&, const AreaTotals&) {
+void SiteWriter::EndArea(const ScannedArea&, const AreaTotals&) {
   EndEntry();
   area_pages_->Finish();
   area_pages_.reset();

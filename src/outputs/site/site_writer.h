@@ -34,10 +34,10 @@ class SiteWriter final : public ListingSink {
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
   void Index(const AreaTable& areas) override;
-  void BeginArea(const AreaModel& area) override;
+  void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
   void Continuation(std::string_view description, std::size_t indent) override;
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
  private:
@@ -86,7 +86,7 @@ class SiteWriter final : public ListingSink {
   std::vector<AreaSummary> areas_;
   std::unique_ptr<PageSeries> area_pages_;
   bool area_takes_part_ = false;
-  const Area* slot_ = nullptr;
+  const AreaDefinition* slot_ = nullptr;
 
   // The entry being gathered (its continuation lines may follow).
   bool entry_open_ = false;

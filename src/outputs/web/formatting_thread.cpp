@@ -68,7 +68,7 @@ void FormattingThread::Index(const AreaTable& areas) {
   Add(Event(Kind::kIndex));
 }
 
-void FormattingThread::BeginArea(const AreaModel& area) {
+void FormattingThread::BeginArea(const ScannedArea& area) {
   Event event(Kind::kBeginArea);
   event.area = batch_.areas.size();
   batch_.areas.push_back(area);
@@ -98,7 +98,7 @@ void FormattingThread::Continuation(std::string_view description, std::size_t in
   Add(event);
 }
 
-void FormattingThread::EndArea(const AreaModel& area, const AreaTotals& totals) {
+void FormattingThread::EndArea(const ScannedArea& area, const AreaTotals& totals) {
   Event event(Kind::kEndArea);
   event.area = batch_.areas.size();
   event.totals = totals;

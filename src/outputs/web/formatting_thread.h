@@ -40,10 +40,10 @@ class FormattingThread final : public ListingSink {
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
   void Index(const AreaTable& areas) override;
-  void BeginArea(const AreaModel& area) override;
+  void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
   void Continuation(std::string_view description, std::size_t indent) override;
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
  private:
@@ -77,7 +77,7 @@ class FormattingThread final : public ListingSink {
   };
   struct Batch {
     std::vector<Event> events;
-    std::vector<AreaModel> areas;
+    std::vector<ScannedArea> areas;
     std::string arena;
   };
   // Collects the text of the thread's sink; full chunks go to the writer.

@@ -3,7 +3,7 @@
 #include "outputs/cp437/area_frames.h"
 #include "outputs/cp437/download_time.h"
 #include "outputs/web/ansi_palette.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 namespace {
@@ -107,7 +107,7 @@ void HtmlListing::Index(const AreaTable& areas) {
   Write();
 }
 
-void HtmlListing::BeginArea(const AreaModel& area) {
+void HtmlListing::BeginArea(const ScannedArea& area) {
   EndBanner();
   html_.append("<section id=\"area-");
   html_.append(std::to_string(area.number));
@@ -161,7 +161,7 @@ void HtmlListing::EndFile() {
   file_open_ = false;
 }
 
-void HtmlListing::EndArea(const AreaModel& area, const AreaTotals& totals) {
+void HtmlListing::EndArea(const ScannedArea& area, const AreaTotals& totals) {
   if (!area.Listed()) return;
   EndFile();
   board_.files += totals.files;

@@ -9,7 +9,7 @@
 #include "outputs/web/html_text.h"
 #include "outputs/web/text_out.h"
 #include "scan/listing_sink.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 
@@ -28,10 +28,10 @@ class HtmlListing final : public ListingSink {
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
   void Index(const AreaTable& areas) override;
-  void BeginArea(const AreaModel& area) override;
+  void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
   void Continuation(std::string_view description, std::size_t) override;
-  void EndArea(const AreaModel& area, const AreaTotals& totals) override;
+  void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
  private:

@@ -120,8 +120,8 @@ void JsonListing::BeginRun(const RunInfo& run) {
   out_.Write(",\"areas\":[");
 }
 
-void JsonListing::BeginArea(const AreaModel& area) {
-  const Area& slot = *area.slot;
+void JsonListing::BeginArea(const ScannedArea& area) {
+  const AreaDefinition& slot = *area.slot;
   Json fields;
   fields["number"] = area.number;
   // Imported areas have a tag; format 2 gives it always, empty for configured areas.
@@ -208,7 +208,7 @@ void JsonListing::EndFile() {
   file_open_ = false;
 }
 
-void JsonListing::EndArea(const AreaModel&, const AreaTotals& totals) {
+void JsonListing::EndArea(const ScannedArea&, const AreaTotals& totals) {
   EndFile();
   Json counts;
   counts["files_listed"] = totals.files;

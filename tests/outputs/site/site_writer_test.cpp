@@ -28,7 +28,7 @@ struct TestFile {
 };
 
 struct TestArea {
-  Area slot;
+  AreaDefinition slot;
   bool listed = true;
   std::vector<TestFile> files;
 };
@@ -49,7 +49,7 @@ MemorySite Site(std::vector<TestArea>& areas, const Settings& settings = Setting
   writer.Index(table);
   int number = 0;
   for (TestArea& a : areas) {
-    AreaModel area;
+    ScannedArea area;
     area.number = ++number;
     area.slot = &a.slot;
     area.open_error = a.listed ? 0 : 2;

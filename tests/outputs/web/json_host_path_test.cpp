@@ -17,12 +17,12 @@ using testing::ListingUnderTest;
 nlohmann::json FileObject(const std::string& host_directory, const std::string& name) {
   Settings settings;
   settings.JsonFormat = 2;
-  Area slot;
+  AreaDefinition slot;
   ListingUnderTest listing;
   FileTextOut text(listing.out);
   JsonListing json(text, settings);
   json.BeginRun(RunInfo{});
-  AreaModel area;
+  ScannedArea area;
   area.number = 1;
   area.slot = &slot;
   area.host_directory = host_directory;

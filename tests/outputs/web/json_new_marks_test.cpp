@@ -20,8 +20,8 @@ constexpr std::int64_t kWeek = 7 * 86400;
 // Two areas of a file just inside and a file just outside the week, the second area marked
 // NoNew, fed to the JSON document as the scan would.
 nlohmann::json Document(const Settings& settings) {
-  Area plain;
-  Area no_new;
+  AreaDefinition plain;
+  AreaDefinition no_new;
   no_new.NoNew = true;
   ListingUnderTest listing;
   FileTextOut text(listing.out);
@@ -30,8 +30,8 @@ nlohmann::json Document(const Settings& settings) {
   run.started = kNow;
   json.BeginRun(run);
   int number = 0;
-  for (const Area* slot : {&plain, &no_new}) {
-    AreaModel area;
+  for (const AreaDefinition* slot : {&plain, &no_new}) {
+    ScannedArea area;
     area.number = ++number;
     area.slot = slot;
     json.BeginArea(area);

@@ -10,9 +10,9 @@
 namespace orbilex {
 
 // One area as the scan sees it: its slot in the table and the list it reads.
-struct AreaModel {
+struct ScannedArea {
   int number = 0;  // 1-based slot in the area table
-  const Area* slot = nullptr;
+  const AreaDefinition* slot = nullptr;
   Text list_path;      // the list's path as opened and shown on the console
   int open_error = 0;  // the DOS code when the list could not be opened: the area is skipped
   // JSONFORMAT 2: the directory's absolute host path, "/" at its end; empty when it has none.

@@ -1,4 +1,4 @@
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 #include <algorithm>
 #include <array>

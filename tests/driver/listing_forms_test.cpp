@@ -1,4 +1,4 @@
-#include "driver/further_outputs.h"
+#include "driver/listing_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ struct Board {
   Dos dos{host, {}};
 };
 
-TEST(FurtherOutputsTest, OneRunWritesEveryFormFromTheSameScan) {
+TEST(ListingFormsTest, OneRunWritesEveryFormFromTheSameScan) {
   Board board;
   board.host.SetEnvironment("SOURCE_DATE_EPOCH", "1766000000");
   EXPECT_EQ(board.Run(), 0);
@@ -85,7 +85,7 @@ TEST(FurtherOutputsTest, OneRunWritesEveryFormFromTheSameScan) {
   EXPECT_TRUE(board.Temporaries().empty());
 }
 
-TEST(FurtherOutputsTest, TwoOutputsNamingOneFileStopTheRunBeforeAnythingIsWritten) {
+TEST(ListingFormsTest, TwoOutputsNamingOneFileStopTheRunBeforeAnythingIsWritten) {
   struct Case {
     std::string config;  // added after the board's own lines: a later line wins
     std::string path;    // named on the console
@@ -112,7 +112,7 @@ TEST(FurtherOutputsTest, TwoOutputsNamingOneFileStopTheRunBeforeAnythingIsWritte
 
 // Each output's write failing is the fatal stop 101; every output keeps its earlier version and
 // no temporary file is left, whichever output failed; and the console names none as written.
-TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
+TEST(ListingFormsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
   Board counting;
   ASSERT_EQ(counting.Run(), 0);
   const int writes = counting.host.Calls(FakeHost::Op::kWrite);
@@ -145,7 +145,7 @@ TEST(FurtherOutputsTest, AFailedWriteOfAnyOutputKeepsEveryEarlierOutput) {
 // same status at the same point of the console (within the same area's line), whichever write
 // fails, on a board whose page and document pass the write buffer several times. Which of the
 // two outputs meets the n-th write may differ, as their chunks reach the file in their own time.
-TEST(FurtherOutputsTest, FormattingThreadsFailWhereTheWritersThreadWould) {
+TEST(ListingFormsTest, FormattingThreadsFailWhereTheWritersThreadWould) {
   const auto run = [](const char* threads, int failing_write) {
     FakeHost host;
     std::string config =
@@ -182,7 +182,7 @@ TEST(FurtherOutputsTest, FormattingThreadsFailWhereTheWritersThreadWould) {
   }
 }
 
-TEST(FurtherOutputsTest, AnOutputThatCannotBeReplacedEndsTheRunLikeTheListing) {
+TEST(ListingFormsTest, AnOutputThatCannotBeReplacedEndsTheRunLikeTheListing) {
   Board board;
   board.host.Remove("/out/ALL.HTM");
   board.host.AddDirectory("/out/ALL.HTM");

@@ -1,4 +1,4 @@
-#include "driver/further_outputs.h"
+#include "driver/listing_forms.h"
 
 #include <string>
 
@@ -15,11 +15,11 @@
 #include "outputs/web/html_listing.h"
 #include "outputs/web/json_listing.h"
 #include "outputs/web/text_out.h"
-#include "text/text_helpers.h"
+#include "text/text_shaping.h"
 
 namespace orbilex {
 
-struct FurtherOutputs::Output {
+struct ListingForms::Output {
   Output(Dos& dos, std::string_view what_, std::string_view name_, OutputEncoding encoding,
          const CodePage& page)
       : what(what_), name(name_), file(dos, encoding, page) {}
@@ -47,7 +47,7 @@ void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
 // A writer of text (the page, the document), on a formatting thread of its own when the run has
 // threads to spare: the writer's thread then only hands it the scan's events.
 template <class Make>
-std::unique_ptr<ListingSink> TextWriter(Dos& dos, bool own_thread, FurtherOutputs::Output& o,
+std::unique_ptr<ListingSink> TextWriter(Dos& dos, bool own_thread, ListingForms::Output& o,
                                         Make make) {
   if (!own_thread) {
     o.text = std::make_unique<FileTextOut>(o.file);
@@ -60,12 +60,12 @@ std::unique_ptr<ListingSink> TextWriter(Dos& dos, bool own_thread, FurtherOutput
 
 }  // namespace
 
-FurtherOutputs::FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas)
+ListingForms::ListingForms(Dos& dos, const Settings& settings, const AreaTable& areas)
     : dos_(dos), settings_(settings), areas_(areas) {}
 
-FurtherOutputs::~FurtherOutputs() = default;
+ListingForms::~ListingForms() = default;
 
-void FurtherOutputs::CheckDistinct() {
+void ListingForms::CheckDistinct() {
   const auto refuse = [&](std::string_view text, std::string_view path) {
     dos_.console().WriteLine(LineKind::kError, Join({text, path}));
     dos_.EndRun(1);
@@ -110,7 +110,7 @@ void FurtherOutputs::CheckDistinct() {
   }
 }
 
-void FurtherOutputs::Create(ListingSinks& outputs) {
+void ListingForms::Create(ListingSinks& outputs) {
   const bool own_threads = ThreadCount(dos_.host()) > 1;
   if (!settings_.Utf8FName.empty()) {
     auto& o = *outputs_.emplace_back(
@@ -150,7 +150,7 @@ void FurtherOutputs::Create(ListingSinks& outputs) {
   }
 }
 
-void FurtherOutputs::OpenAfterBanner() {
+void ListingForms::OpenAfterBanner() {
   for (const auto& o : outputs_) {
     if (o->file.encoding() == OutputEncoding::kUtf8) {
       BeginAppending(dos_, o->file, o->name);
@@ -158,12 +158,12 @@ void FurtherOutputs::OpenAfterBanner() {
   }
 }
 
-void FurtherOutputs::Close() {
+void ListingForms::Close() {
   for (const auto& o : outputs_) o->file.CloseFile();
   if (site_) site_->Close();
 }
 
-void FurtherOutputs::NameOutputs() {
+void ListingForms::NameOutputs() {
   Console& console = dos_.console();
   // The last area's progress line, unless a line of another output closed it.
   if (!outputs_.empty() && console.LineOpen()) console.WriteLineEnd();
@@ -178,7 +178,7 @@ void FurtherOutputs::NameOutputs() {
   }
 }
 
-void FurtherOutputs::RemoveStale() {
+void ListingForms::RemoveStale() {
   if (site_) site_->RemoveStale();
 }
 

@@ -19,12 +19,12 @@ class SiteWriter;
 // HTMLFNAME, JSONFNAME, and the web site of HTMLDIR), each in its own file or files, fed by the
 // listing's own scan. They are created after the listing, so that the listing's rename stays the
 // first and the commit point.
-class FurtherOutputs {
+class ListingForms {
  public:
-  FurtherOutputs(Dos& dos, const Settings& settings, const AreaTable& areas);
-  ~FurtherOutputs();
-  FurtherOutputs(const FurtherOutputs&) = delete;
-  FurtherOutputs& operator=(const FurtherOutputs&) = delete;
+  ListingForms(Dos& dos, const Settings& settings, const AreaTable& areas);
+  ~ListingForms();
+  ListingForms(const ListingForms&) = delete;
+  ListingForms& operator=(const ListingForms&) = delete;
 
   // Ends the run with status 1, before any file is made, when two outputs, the listing and the
   // new-files listing among them, name the same file ("Two outputs name the same file : <path>")
