@@ -49,6 +49,10 @@ void AppendLiteral(std::string& url, std::string_view cp437, const CodePage& pag
 }  // namespace
 
 bool IsAcceptedFileUrl(std::string_view url_template) {
+  // "//host/..." is no relative URL but another host's, over whatever scheme the page came by
+  // (file: when the page is opened from disk, a network share on Windows): it must say http: or
+  // https: like any other URL of another host.
+  if (url_template.starts_with("//")) return false;
   // A scheme is what stands before the first ":" that comes before any "/", "?" or "#".
   const std::size_t end = url_template.find_first_of(":/?#");
   if (end == std::string_view::npos || url_template[end] != ':') return true;

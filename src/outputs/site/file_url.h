@@ -13,7 +13,8 @@ namespace orbilex {
 //
 // Whether a template may be used: it begins with "http:" or "https:" (in any letter case) or
 // has no scheme at all (a relative URL); anything else ("javascript:", "data:", "file:") could
-// run or reach what a web page must not.
+// run or reach what a web page must not. A network-path reference ("//host/...") names another
+// host without saying how to reach it, and is refused: it must give its http: or https:.
 bool IsAcceptedFileUrl(std::string_view url_template);
 
 // The link for one file. Texts are bytes of the board's code page; the result is UTF-8 and holds

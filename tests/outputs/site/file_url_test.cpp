@@ -17,7 +17,8 @@ TEST(FileUrlTest, OnlyHttpHttpsAndRelativeTemplatesAreAccepted) {
       {"HTTPS://bbs.example/{name}", true},
       {"files/{tag}/{name}", true},
       {"/download?f={name}", true},
-      {"//cdn.example/{name}", true},
+      {"/\\cdn.example/{name}", true},  // the backslash is encoded below
+      {"dl//{name}", true},
       {"{name}", true},
       {"dl/{name}?at=12:00", true},  // the ":" follows a "/"
       {"", true},
@@ -30,6 +31,9 @@ TEST(FileUrlTest, OnlyHttpHttpsAndRelativeTemplatesAreAccepted) {
       {"java\tscript:x", false},  // and drop the tab
       {"{name}:x", false},
       {"httpx:{name}", false},
+      {"//cdn.example/{name}", false},  // another host, over the page's own scheme
+      {"//{name}", false},
+      {"///x/{name}", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsAcceptedFileUrl(c.url), c.accepted) << c.url;
 }
@@ -55,6 +59,7 @@ TEST(FileUrlTest, PlaceholdersArePercentEncodedAndTheTemplateKeepsNoUnsafeCharac
       {"x/{nope}/{name", 1, "", "n", "x/%7Bnope%7D/%7Bname"},
       {"a b\t\"<>\\^`|", 1, "", "", "a%20b%09%22%3C%3E%5C%5E%60%7C"},
       {"{area}{area}", 12, "", "", "1212"},
+      {"/\\cdn.example/{name}", 1, "", "n", "/%5Ccdn.example/n"},  // never "//": this host
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileUrl(c.url, c.area, c.tag, c.name, CodePageOf(437)), c.expanded)
