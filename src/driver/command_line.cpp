@@ -23,6 +23,15 @@ constexpr std::string_view kSuggestOption = "--suggest=";
   std::abort();  // Exit does not return
 }
 
+// Whether the command line already asks for a task other than action (for area): the check and
+// a suggestion, or suggestions for two areas, cannot both be done, and the later word is refused
+// rather than taken in silence.
+bool OtherTask(const CommandLine& command, CommandLine::Action action, std::string_view area) {
+  using Action = CommandLine::Action;
+  if (command.action != Action::kCheck && command.action != Action::kSuggest) return false;
+  return command.action != action || command.suggest_area != area;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words) {
@@ -37,13 +46,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       options_end = true;
     } else if (word == "-q" || word == "--quiet") {
       command.quiet = true;
-    } else if (word == "--check") {
+    } else if (word == "--check" && !OtherTask(command, CommandLine::Action::kCheck, "")) {
       command.action = CommandLine::Action::kCheck;
     } else if (word == "--all") {
       command.all = true;
     } else if (word == "--json") {
       command.json = true;
-    } else if (word.starts_with(kSuggestOption)) {
+    } else if (word.starts_with(kSuggestOption) &&
+               !OtherTask(command, CommandLine::Action::kSuggest,
+                          word.substr(kSuggestOption.size()))) {
       command.action = CommandLine::Action::kSuggest;
       command.suggest_area = word.substr(kSuggestOption.size());
     } else if (word == "-h" || word == "--help") {

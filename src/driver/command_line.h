@@ -11,7 +11,8 @@ class Host;
 
 // What the command line asks for. Every word that begins with "-" is an option, wherever it
 // stands, up to a word "--"; the first other word is CONFIG, and further ones are not looked at.
-// Help, version and an unknown option end the reading: the first of them decides.
+// Help, version and an unknown option end the reading: the first of them decides. --check and
+// --suggest=N are one task each: a word asking for another task than an earlier one is unknown.
 struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kCheck, kSuggest, kUnknownOption };
   Action action = Action::kRun;

@@ -70,6 +70,35 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   EXPECT_EQ(ParseCommandLine({"--suggest="}).suggest_area, "");
 }
 
+// The check and a suggestion are tasks of their own: a later word asking for another is refused,
+// whichever order they stand in.
+TEST(ParseCommandLineTest, OneTaskOnly) {
+  struct Case {
+    std::vector<std::string> words;
+    Action action;
+    std::string unknown;
+    std::string suggest_area;
+  };
+  const Case cases[] = {
+      {{"--check", "--suggest=1"}, Action::kUnknownOption, "--suggest=1", ""},
+      {{"--suggest=1", "--check"}, Action::kUnknownOption, "--check", "1"},
+      {{"--suggest=1", "my.cfg", "-q", "--check", "-h"}, Action::kUnknownOption, "--check", "1"},
+      {{"--suggest=1", "--suggest=2"}, Action::kUnknownOption, "--suggest=2", "1"},
+      {{"--suggest=1", "--suggest="}, Action::kUnknownOption, "--suggest=", "1"},
+      {{"--suggest=1", "--suggest=1"}, Action::kSuggest, "", "1"},  // the same task again
+      {{"--check", "--check"}, Action::kCheck, "", ""},
+      {{"--check", "--", "--suggest=1"}, Action::kCheck, "", ""},  // a name after "--"
+      {{"-h", "--check", "--suggest=1"}, Action::kHelp, "", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine command = ParseCommandLine(c.words);
+    const std::string shown = Shown(c.words);
+    EXPECT_EQ(command.action, c.action) << shown;
+    EXPECT_EQ(command.unknown_word, c.unknown) << shown;
+    EXPECT_EQ(command.suggest_area, c.suggest_area) << shown;
+  }
+}
+
 // --all and --json shape the check's report: a run has no use for them.
 TEST(ParseCommandLineTest, CheckReportOptions) {
   struct Case {
