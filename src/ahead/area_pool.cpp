@@ -236,7 +236,7 @@ void AreaPool::Read(int k, Reading& reading) {
   AreaScan scan(dos, settings_, areas_, k);
   Opened opened;
   std::string host_path;
-  if (dos.ResolvePath(scan.area().list_path, host_path) == 0) {
+  if (dos.paths().ResolvePath(scan.area().list_path, host_path) == 0) {
     const PathInfo info = host_.Stat(host_path);
     opened.handed_over = info.error == HostError::kNone && info.kind == EntryKind::kOther;
   }

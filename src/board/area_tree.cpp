@@ -62,7 +62,7 @@ class Walker {
 
   TreeWalk Walk() {
     std::string host_root;
-    if (dos_.ResolvePath(root_, host_root, true) != 0) {
+    if (dos_.paths().ResolvePath(root_, host_root, true) != 0) {
       walk_.unreadable.push_back(root_);
     } else {
       Visit(host_root, "");

@@ -5,6 +5,7 @@
 
 #include "board/area_source_toml.h"
 #include "board/configuration.h"
+#include "dos/dos.h"
 
 namespace orbilex {
 
@@ -12,7 +13,7 @@ std::vector<RunInput> RunInputs(Dos& dos, const Settings& settings, const AreaTa
   std::vector<RunInput> inputs;
   const auto add = [&](RunInput::Kind kind, int area, std::string_view path) {
     if (path.empty()) return;
-    if (std::optional<FilePlace> place = PlaceOfDosPath(dos, path)) {
+    if (std::optional<FilePlace> place = PlaceOfDosPath(dos.paths(), path)) {
       inputs.push_back({kind, area, std::string(path), std::move(*place)});
     }
   };

@@ -81,7 +81,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
   std::string host_directory;
   PathInfo info;
   info.error = HostError::kNotFound;
-  if (dos.ResolvePath(directory, host_directory) == 0) info = host.Stat(host_directory);
+  if (dos.paths().ResolvePath(directory, host_directory) == 0) info = host.Stat(host_directory);
   const bool directory_found = info.error == HostError::kNone && info.kind == EntryKind::kDirectory;
   if (info.error == HostError::kNone && !directory_found) {
     area_finding("not-a-directory", origin.file, origin.line,
@@ -134,7 +134,8 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
   }
 
   // The area's own list, when it lies in the directory, is no unlisted file.
-  const std::string list_name_in_directory = ListNameInDirectory(dos, list_path, host_directory);
+  const std::string list_name_in_directory =
+      ListNameInDirectory(dos.paths(), list_path, host_directory);
   DirectoryFiles files(std::move(entries), list_name_in_directory);
   // The first line that named each found file, by its name without regard to letter case.
   std::unordered_map<std::string, int> first_lines;
@@ -145,7 +146,7 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
     const ListLine line = reader.Read(list.ReadLineView());
     if (line.IsContinuation() || line.FirstWord().empty()) continue;
     ++counts.names;
-    const NamedFile named = LookUpNameLine(dos, directory, line);
+    const NamedFile named = LookUpNameLine(dos.paths(), directory, line);
     if (named.found.status == 0) {
       ++counts.found;
       ListedFile file;
@@ -191,8 +192,8 @@ AreaCounts CheckArea(Dos& dos, const AreaTable& areas, int area_number, const De
               " listed, " + Count(counts.found) + " found, " + Count(counts.missing) +
               " missing, " + Count(counts.unlisted) + " unlisted");
   if (directory_found && counts.unlisted > 0) {
-    const std::int64_t suggested =
-        SuggestedCount(FindUnlistedFiles(dos, directory, list_path, named_patterns, run_files));
+    const std::int64_t suggested = SuggestedCount(
+        FindUnlistedFiles(dos.paths(), directory, list_path, named_patterns, run_files));
     if (suggested > 0) {
       report.Info(Count(suggested) + " unlisted files: orbilex --suggest=" +
                   DecimalText(area_number) + " gives their list lines");

@@ -46,7 +46,7 @@ std::string DosDirectoryOf(std::string_view path) {
 std::string MissingDirectory(Dos& dos, std::string_view path) {
   const std::string directory = DosDirectoryOf(path);
   std::string host_path;
-  if (dos.ResolvePath(path, host_path) == 0) {
+  if (dos.paths().ResolvePath(path, host_path) == 0) {
     const PathInfo info = dos.host().Stat(HostDirectoryOf(host_path));
     if (info.error == HostError::kNone && info.kind == EntryKind::kDirectory) return "";
     if (info.error == HostError::kNone) return directory + " is not a directory";
@@ -74,14 +74,14 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
       continue;
     }
     if (std::string host_path, final;
-        dos.ResolvePath(output.path, host_path) == 0 &&
+        dos.paths().ResolvePath(output.path, host_path) == 0 &&
         dos.host().FinalPath(host_path, final) == HostError::kAccess) {
       finding("output-link-refused",
               ": a symbolic link another user made in a shared sticky directory: a run refuses "
               "it (Access denied)");
       continue;
     }
-    std::optional<FilePlace> place = PlaceOfDosPath(dos, output.path);
+    std::optional<FilePlace> place = PlaceOfDosPath(dos.paths(), output.path);
     if (!place) continue;
     for (const auto& [other, other_place] : seen) {
       if (place->SameFile(other_place)) {
@@ -99,7 +99,7 @@ void CheckOutputs(Dos& dos, const Settings& settings, const AreaTable& areas,
     }
     if (output.keyword == "HTMLDIR" && place->file) {
       std::string host_path;
-      if (dos.ResolvePath(output.path, host_path) == 0 &&
+      if (dos.paths().ResolvePath(output.path, host_path) == 0 &&
           dos.host().Stat(host_path).kind != EntryKind::kDirectory) {
         finding("site-directory-is-file",
                 " names a file, not a directory: a run stops before it writes anything");

@@ -1,6 +1,6 @@
 #include "dos/file_place.h"
 
-#include "dos/dos.h"
+#include "dos/dos_paths.h"
 #include "text/text_shaping.h"
 
 namespace orbilex {
@@ -23,10 +23,10 @@ FilePlace PlaceOf(Host& host, const std::string& host_path) {
   return place;
 }
 
-std::optional<FilePlace> PlaceOfDosPath(Dos& dos, std::string_view dos_path) {
+std::optional<FilePlace> PlaceOfDosPath(DosPaths& paths, std::string_view dos_path) {
   std::string host_path;
-  if (dos.ResolvePath(dos_path, host_path) != 0) return std::nullopt;
-  return PlaceOf(dos.host(), host_path);
+  if (paths.ResolvePath(dos_path, host_path) != 0) return std::nullopt;
+  return PlaceOf(paths.host(), host_path);
 }
 
 std::string HostDirectoryOf(std::string_view host_path) {

@@ -8,7 +8,7 @@
 
 namespace orbilex {
 
-class Dos;
+class DosPaths;
 
 // Where writing to a host path lands, as far as the host can tell before the file is made: the
 // directory it goes into and the name it takes there, and the file itself when it exists. Paths
@@ -28,7 +28,7 @@ FilePlace PlaceOf(Host& host, const std::string& host_path);
 
 // The place of a DOS path as the run resolves it; none when it does not resolve (a drive not
 // mapped, a missing directory on the way: creating the file then tells).
-std::optional<FilePlace> PlaceOfDosPath(Dos& dos, std::string_view dos_path);
+std::optional<FilePlace> PlaceOfDosPath(DosPaths& paths, std::string_view dos_path);
 
 // The directory a host path's file goes into: "." for a bare name; the root keeps its separator
 // ("/", "C:/"), so that it stays the root.

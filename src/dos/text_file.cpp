@@ -60,7 +60,7 @@ int InputFile::OpenForReading(std::string_view name) {
   lines_read_ = 0;
   last_line_length_ = 0;
   std::string host_path;
-  if (const int status = dos_.ResolvePath(name, host_path); status != 0) return status;
+  if (const int status = dos_.paths().ResolvePath(name, host_path); status != 0) return status;
   FileHandle handle = -1;
   while (true) {
     const HostError error = dos_.host().OpenRead(host_path, handle);
@@ -194,7 +194,7 @@ void OutputFile::StartWriting(State state) {
 void OutputFile::CreateEmpty(std::string_view name) {
   if (state_ != State::kClosed) Abandon();
   name_ = std::string(name);
-  int status = dos_.ResolvePath(name, target_path_);
+  int status = dos_.paths().ResolvePath(name, target_path_);
   if (status == 0) {
     // A listing that is a symbolic link stays one: its target is what gets replaced. A link that
     // another user may have planted is refused as an output that cannot be written.
@@ -252,7 +252,7 @@ void OutputFile::AppendTo(OutputFile& out) {
 int OutputFile::BeginAppending(std::string_view name) {
   if (state_ == State::kClosed || name != name_) {
     std::string host_path;
-    const int status = dos_.ResolvePath(name, host_path);
+    const int status = dos_.paths().ResolvePath(name, host_path);
     return status != 0 ? status : dos::kFileNotFound;
   }
   const PathInfo existing = dos_.host().Stat(target_path_);

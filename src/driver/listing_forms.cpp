@@ -78,7 +78,7 @@ void ListingForms::CheckDistinct() {
   }
   std::vector<FilePlace> seen;
   for (const OutputPath& output : OutputPaths(settings_)) {
-    std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
+    std::optional<FilePlace> place = PlaceOfDosPath(dos_.paths(), output.path);
     if (!place) continue;  // creating it will tell
     for (const FilePlace& other : seen) {
       if (place->SameFile(other)) refuse(kOutputsSameFile, output.path);
@@ -90,9 +90,9 @@ void ListingForms::CheckDistinct() {
   }
   if (!settings_.HtmlDir.empty()) {
     SiteDirectory::Check(dos_, settings_.HtmlDir);
-    if (const std::optional<FilePlace> site = PlaceOfDosPath(dos_, settings_.HtmlDir)) {
+    if (const std::optional<FilePlace> site = PlaceOfDosPath(dos_.paths(), settings_.HtmlDir)) {
       for (const OutputPath& output : OutputPaths(settings_)) {
-        const std::optional<FilePlace> place = PlaceOfDosPath(dos_, output.path);
+        const std::optional<FilePlace> place = PlaceOfDosPath(dos_.paths(), output.path);
         if (output.keyword != "HTMLDIR" && place && MeetsSite(*site, *place)) {
           refuse(kOutputsSameFile, output.path);
         }

@@ -19,8 +19,8 @@ AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, i
   area_.list_path = EffectiveListPath(areas, area_number);
   if (settings.JsonFormat == 2) {
     std::string host_directory;
-    if (dos.ResolvePath(area_.slot->AreaPath, host_directory, true) == 0) {
-      area_.host_directory = dos.AbsoluteHostPath(host_directory);
+    if (dos.paths().ResolvePath(area_.slot->AreaPath, host_directory, true) == 0) {
+      area_.host_directory = dos.paths().AbsoluteHostPath(host_directory);
       if (area_.host_directory.back() != '/') area_.host_directory += '/';
     }
   }
@@ -37,10 +37,10 @@ bool AreaScan::AtEnd() {
   if (!settings_.ListUnlisted) {
     if (CountsUnlisted() && !unlisted_counted_) {
       unlisted_counted_ = true;
-      totals_.unlisted =
-          static_cast<std::int64_t>(FindUnlistedFiles(dos_, area_.slot->AreaPath, area_.list_path,
-                                                      named_, RunFiles(settings_, areas_))
-                                        .size());
+      totals_.unlisted = static_cast<std::int64_t>(
+          FindUnlistedFiles(dos_.paths(), area_.slot->AreaPath, area_.list_path, named_,
+                            RunFiles(settings_, areas_))
+              .size());
       named_ = {};
     }
     return true;
@@ -52,10 +52,10 @@ bool AreaScan::AtEnd() {
 void AreaScan::StartUnlisted() {
   unlisted_started_ = true;
   const std::string_view directory = area_.slot->AreaPath;
-  unlisted_ =
-      FindUnlistedFiles(dos_, directory, area_.list_path, named_, RunFiles(settings_, areas_));
+  unlisted_ = FindUnlistedFiles(dos_.paths(), directory, area_.list_path, named_,
+                                RunFiles(settings_, areas_));
   named_ = {};
-  if (dos_.ResolvePath(directory, host_directory_, true) != 0) unlisted_.clear();
+  if (dos_.paths().ResolvePath(directory, host_directory_, true) != 0) unlisted_.clear();
   totals_.unlisted = static_cast<std::int64_t>(unlisted_.size());
   if (!host_directory_.empty() && host_directory_.back() != '/') host_directory_ += '/';
 }
@@ -115,7 +115,7 @@ ScanLine AreaScan::ReadLine() {
     result.continuation_indent = line.IndentAfterField();
     return result;
   }
-  NamedFile named = LookUpNameLine(dos_, area_.slot->AreaPath, line);
+  NamedFile named = LookUpNameLine(dos_.paths(), area_.slot->AreaPath, line);
   found_ = std::move(named.found);
   if (totals_.directory_status == 0) totals_.directory_status = found_.directory_status;
   last_lookup_found_ = found_.status == 0;

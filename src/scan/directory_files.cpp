@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dos/dir_index.h"
-#include "dos/dos.h"
+#include "dos/dos_paths.h"
 
 namespace orbilex {
 
@@ -63,10 +63,10 @@ std::vector<std::string> DirectoryFiles::Unnamed() const {
   return unnamed;
 }
 
-std::string ListNameInDirectory(Dos& dos, std::string_view list_path,
+std::string ListNameInDirectory(DosPaths& paths, std::string_view list_path,
                                 const std::string& host_directory) {
   std::string list_host_path;
-  if (dos.ResolvePath(list_path, list_host_path) != 0) return {};
+  if (paths.ResolvePath(list_path, list_host_path) != 0) return {};
   const std::size_t slash = list_host_path.rfind('/');
   const std::string list_directory =
       slash == std::string::npos ? std::string(".") : list_host_path.substr(0, slash);

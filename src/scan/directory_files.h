@@ -9,7 +9,7 @@
 
 namespace orbilex {
 
-class Dos;
+class DosPaths;
 
 // A directory entry that a DOS search can find: a plain file whose name does not begin with ".".
 bool IsSearchable(const DirEntry& entry);
@@ -38,7 +38,7 @@ class DirectoryFiles {
 
 // The name the area's list takes in the area's directory (host_directory, resolved), when it
 // lies there: the list is no unlisted file of its own area. Empty when it lies elsewhere.
-std::string ListNameInDirectory(Dos& dos, std::string_view list_path,
+std::string ListNameInDirectory(DosPaths& paths, std::string_view list_path,
                                 const std::string& host_directory);
 
 }  // namespace orbilex

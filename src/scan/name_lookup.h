@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dos/dos.h"
+#include "dos/dos_paths.h"
 #include "scan/list_line.h"
 
 namespace orbilex {
@@ -20,6 +20,6 @@ struct NamedFile {
 // 12 characters that names no file gives way to the name field of columns 1 to 12, with the
 // description from column 13 on, as in lists whose names fill the field and touch their text.
 // A line that begins with a blank names no file and is not looked up.
-NamedFile LookUpNameLine(Dos& dos, std::string_view directory, const ListLine& line);
+NamedFile LookUpNameLine(DosPaths& paths, std::string_view directory, const ListLine& line);
 
 }  // namespace orbilex

@@ -32,42 +32,42 @@ RunFiles::RunFiles(const Settings& settings, const AreaTable& areas) {
   for (int k = 1; k <= areas.AreaCount(); ++k) add(EffectiveListPath(areas, k).str());
 }
 
-bool RunFiles::Holds(Dos& dos, const std::string& host_path, std::string_view name) const {
+bool RunFiles::Holds(DosPaths& paths, const std::string& host_path, std::string_view name) const {
   const std::string upper = UpperStr(name);
   std::optional<FilePlace> file;
   for (std::size_t i = 0; i < paths_.size(); ++i) {
     if (names_[i] != upper) continue;
-    if (!file) file = PlaceOf(dos.host(), host_path);
-    const std::optional<FilePlace> place = PlaceOfDosPath(dos, paths_[i]);
+    if (!file) file = PlaceOf(paths.host(), host_path);
+    const std::optional<FilePlace> place = PlaceOfDosPath(paths, paths_[i]);
     if (place && place->SameFile(*file)) return true;
   }
   return false;
 }
 
-bool RunFiles::IsSiteDirectory(Dos& dos, const std::string& host_directory) const {
+bool RunFiles::IsSiteDirectory(DosPaths& paths, const std::string& host_directory) const {
   if (site_directory_.empty()) return false;
-  const std::optional<FilePlace> site = PlaceOfDosPath(dos, site_directory_);
-  return site && site->SameFile(PlaceOf(dos.host(), host_directory));
+  const std::optional<FilePlace> site = PlaceOfDosPath(paths, site_directory_);
+  return site && site->SameFile(PlaceOf(paths.host(), host_directory));
 }
 
-std::vector<FoundFile> FindUnlistedFiles(Dos& dos, std::string_view directory,
+std::vector<FoundFile> FindUnlistedFiles(DosPaths& paths, std::string_view directory,
                                          std::string_view list_path,
                                          const std::vector<std::string>& named,
                                          const RunFiles& run_files) {
   std::vector<FoundFile> unlisted;
   std::string host_directory;
-  if (dos.ResolvePath(directory, host_directory, true) != 0) return unlisted;
-  if (run_files.IsSiteDirectory(dos, host_directory)) return unlisted;
+  if (paths.ResolvePath(directory, host_directory, true) != 0) return unlisted;
+  if (run_files.IsSiteDirectory(paths, host_directory)) return unlisted;
   std::vector<DirEntry> entries;
-  if (dos.host().ListDirectory(host_directory, entries) != HostError::kNone) return unlisted;
-  DirectoryFiles files(std::move(entries), ListNameInDirectory(dos, list_path, host_directory));
+  if (paths.host().ListDirectory(host_directory, entries) != HostError::kNone) return unlisted;
+  DirectoryFiles files(std::move(entries), ListNameInDirectory(paths, list_path, host_directory));
   for (const std::string& pattern : named) files.Name(pattern);
   const bool separate = !host_directory.empty() && host_directory.back() != '/';
   for (const std::string& name : files.Unnamed()) {
-    FoundFile found = dos.FindFile(directory, name);
+    FoundFile found = paths.FindFile(directory, name);
     // A name that a search takes for another (trailing blanks, wildcards) is passed by.
     if (found.status != 0 || found.name != name) continue;
-    if (run_files.Holds(dos, host_directory + (separate ? "/" : "") + name, name)) continue;
+    if (run_files.Holds(paths, host_directory + (separate ? "/" : "") + name, name)) continue;
     unlisted.push_back(std::move(found));
   }
   return unlisted;

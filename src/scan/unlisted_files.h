@@ -6,7 +6,7 @@
 
 #include "board/area_table.h"
 #include "board/settings.h"
-#include "dos/dos.h"
+#include "dos/dos_paths.h"
 
 namespace orbilex {
 
@@ -19,11 +19,11 @@ class RunFiles {
 
   // Whether the file at host_path, called name in its directory, is one of them. Only a file
   // whose name one of them ends in is compared by where it lands.
-  bool Holds(Dos& dos, const std::string& host_path, std::string_view name) const;
+  bool Holds(DosPaths& paths, const std::string& host_path, std::string_view name) const;
 
   // Whether host_directory is the web site's (HTMLDIR): its pages change with every run, and
   // what else lies there is the sysop's web matter, no upload.
-  bool IsSiteDirectory(Dos& dos, const std::string& host_directory) const;
+  bool IsSiteDirectory(DosPaths& paths, const std::string& host_directory) const;
 
  private:
   std::vector<std::string> paths_;  // DOS paths as configured
@@ -35,7 +35,7 @@ class RunFiles {
 // name: named holds the names and patterns that the area's list named. Left out are the area's
 // own list (list_path), the run's files, and names no list line can mean (control characters);
 // the web site's directory has none.
-std::vector<FoundFile> FindUnlistedFiles(Dos& dos, std::string_view directory,
+std::vector<FoundFile> FindUnlistedFiles(DosPaths& paths, std::string_view directory,
                                          std::string_view list_path,
                                          const std::vector<std::string>& named,
                                          const RunFiles& run_files);

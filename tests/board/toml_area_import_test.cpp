@@ -210,7 +210,7 @@ TEST(TomlAreaImportTest, AUtf8PathIsFoundOnDiskAsWritten) {
             kReturned);
   ASSERT_EQ(board.areas.AreaCount(), 1);
   std::string host_path;
-  EXPECT_EQ(board.system.dos.ResolvePath(EffectiveListPath(board.areas, 1), host_path), 0);
+  EXPECT_EQ(board.system.dos.paths().ResolvePath(EffectiveListPath(board.areas, 1), host_path), 0);
   EXPECT_EQ(host_path, "/files/m\xC3\xBCsik/FILES.BBS");
 }
 

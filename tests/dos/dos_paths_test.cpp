@@ -19,7 +19,7 @@ class DosPathsTest : public ::testing::Test {
   }
   std::string Resolve(std::string_view path, int expected_status = 0) {
     std::string host_path;
-    EXPECT_EQ(fake.dos.ResolvePath(path, host_path), expected_status) << path;
+    EXPECT_EQ(fake.dos.paths().ResolvePath(path, host_path), expected_status) << path;
     return host_path;
   }
   FakeSystem fake;
@@ -88,19 +88,19 @@ TEST(DosDirectoryPathsTest, TheLastComponentOfADirectoryIsADirectory) {
   };
   for (const Case& c : cases) {
     std::string host_path;
-    EXPECT_EQ(fake.dos.ResolvePath(c.path, host_path, true), c.status) << c.path;
+    EXPECT_EQ(fake.dos.paths().ResolvePath(c.path, host_path, true), c.status) << c.path;
     if (c.status == 0) {
       EXPECT_EQ(host_path, c.host_path) << c.path;
     }
   }
   // A file path still takes the exact spelling of a file.
   std::string host_path;
-  EXPECT_EQ(fake.dos.ResolvePath("D:\\FILES\\Sw87", host_path), 0);
+  EXPECT_EQ(fake.dos.paths().ResolvePath("D:\\FILES\\Sw87", host_path), 0);
   EXPECT_EQ(host_path, "/d/FILES/Sw87");
   // The directory search looks in the directory.
   fake.host.AddSizedFile("/d/FILES/sw87/TOOL.ZIP", 7);
-  EXPECT_EQ(fake.dos.FindFile("D:\\FILES\\SW87", "TOOL.ZIP").status, 0);
-  EXPECT_EQ(fake.dos.FindFile("D:\\FILES\\Sw87", "TOOL.ZIP").size, 7u);
+  EXPECT_EQ(fake.dos.paths().FindFile("D:\\FILES\\SW87", "TOOL.ZIP").status, 0);
+  EXPECT_EQ(fake.dos.paths().FindFile("D:\\FILES\\Sw87", "TOOL.ZIP").size, 7u);
 }
 
 // A list of many lines in an area whose directory is missing, or cannot be read, resolves and
@@ -109,14 +109,15 @@ TEST(DosDirectoryPathsTest, AFailedDirectoryIsRememberedForTheNextSearches) {
   FakeSystem fake;
   fake.host.AddDirectory("/area");
   for (int i = 0; i < 1000; ++i) {
-    EXPECT_EQ(fake.dos.FindFile("/missing/area", "FILE.ZIP").status, dos::kPathNotFound);
+    EXPECT_EQ(fake.dos.paths().FindFile("/missing/area", "FILE.ZIP").status, dos::kPathNotFound);
   }
   EXPECT_LE(fake.host.Calls(FakeHost::Op::kStat), 2);
   EXPECT_LE(fake.host.Calls(FakeHost::Op::kListDirectory), 1);
 
   const int listed = fake.host.Calls(FakeHost::Op::kListDirectory);
   fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
-  for (int i = 0; i < 1000; ++i) EXPECT_NE(fake.dos.FindFile("/area", "FILE.ZIP").status, 0);
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_NE(fake.dos.paths().FindFile("/area", "FILE.ZIP").status, 0);
   EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), listed + 1);
 }
 

@@ -55,7 +55,7 @@ class FindFileTest : public ::testing::Test {
     h.AddDirectory("/area/SUBDIR");
     h.AddOther("/area/fifo");
   }
-  FoundFile Find(std::string_view name) { return fake.dos.FindFile("/area", name); }
+  FoundFile Find(std::string_view name) { return fake.dos.paths().FindFile("/area", name); }
   FakeSystem fake;
 };
 
@@ -104,7 +104,7 @@ TEST_F(FindFileTest, TheModificationTimeComesWithTheSizeFromOneStat) {
 TEST_F(FindFileTest, TheDirectoryIsReadOncePerArea) {
   for (int i = 0; i < 50; ++i) Find(i % 2 ? "a.zip" : "missing");
   EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), 1);
-  EXPECT_EQ(fake.dos.FindFile("/nowhere", "a.zip").status, dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.paths().FindFile("/nowhere", "a.zip").status, dos::kPathNotFound);
   // Only the current directory's index is kept: going back reads it once more.
   const int before = fake.host.Calls(FakeHost::Op::kListDirectory);
   for (int i = 0; i < 50; ++i) Find("a.zip");
@@ -121,13 +121,14 @@ TEST_F(FindFileTest, AFailedDirectoryReadFindsNothing) {
 TEST_F(FindFileTest, ADirectoryThatCannotBeSearchedIsToldApartFromAMissingFile) {
   EXPECT_EQ(Find("missing").directory_status, 0);
   EXPECT_EQ(Find("a.zip").directory_status, 0);
-  EXPECT_EQ(fake.dos.FindFile("/nowhere", "a.zip").directory_status, dos::kPathNotFound);
-  EXPECT_EQ(fake.dos.FindFile("/nowhere/deeper", "a.zip").directory_status, dos::kPathNotFound);
-  EXPECT_EQ(fake.dos.FindFile("/area/a.zip", "a.zip").directory_status, dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.paths().FindFile("/nowhere", "a.zip").directory_status, dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.paths().FindFile("/nowhere/deeper", "a.zip").directory_status,
+            dos::kPathNotFound);
+  EXPECT_EQ(fake.dos.paths().FindFile("/area/a.zip", "a.zip").directory_status, dos::kPathNotFound);
   fake.host.AddSizedFile("/locked/a.zip", 1);
   fake.host.FailOn(FakeHost::Op::kListDirectory, 1, HostError::kAccess);
   for (int i = 0; i < 3; ++i) {
-    const FoundFile found = fake.dos.FindFile("/locked", "a.zip");
+    const FoundFile found = fake.dos.paths().FindFile("/locked", "a.zip");
     EXPECT_NE(found.status, 0);
     EXPECT_EQ(found.directory_status, dos::kAccessDenied);
   }

@@ -499,7 +499,7 @@ AreaCounts ExpectArea(Rows& rows, Dos& dos, FakeHost& host, const Board& board,
     }
     const auto look_up = [&](std::string_view lookup) {
       FoundFile found;
-      if (!lookup.empty()) found = dos.FindFile(directory, lookup);
+      if (!lookup.empty()) found = dos.paths().FindFile(directory, lookup);
       const std::optional<std::string> expected = ExpectedFind(searchable, lookup);
       REQUIRE((found.status == 0) == expected.has_value() && (!expected || found.name == *expected),
               "the search for " + Show(lookup) + " found " +

@@ -378,7 +378,7 @@ TEST_F(Win32HostTest, ADriveRootIsAHostPathNotCodePage437) {
     ASSERT_EQ(list.OpenForReading("X:\\FILES.BBS"), 0);
     EXPECT_EQ(list.ReadLine().str(), "A.ZIP one");
     list.CloseFile();
-    const FoundFile found = dos.FindFile("X:\\", "A.ZIP");
+    const FoundFile found = dos.paths().FindFile("X:\\", "A.ZIP");
     EXPECT_EQ(found.status, 0);
     EXPECT_EQ(found.size, 5u);
     OutputFile out(dos);
@@ -452,7 +452,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
     ASSERT_EQ(list.OpenForReading("X:\\SUB\\FILES.BBS"), 0);
     EXPECT_EQ(list.ReadLine().str(), "A.ZIP one");
     list.CloseFile();
-    const FoundFile found = dos.FindFile("x:\\sub\\", "a.*");
+    const FoundFile found = dos.paths().FindFile("x:\\sub\\", "a.*");
     EXPECT_EQ(found.status, 0);
     EXPECT_EQ(found.name, "A.ZIP");
     EXPECT_EQ(found.size, 5u);
@@ -460,7 +460,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
     EXPECT_EQ(list.OpenForReading("X:\\SUB\\NOPE.BBS"), dos::kFileNotFound);
     EXPECT_EQ(list.OpenForReading("X:SUB"), dos::kAccessDenied);
     std::string host_path;
-    EXPECT_EQ(dos.ResolvePath("Q:\\", host_path),
+    EXPECT_EQ(dos.paths().ResolvePath("Q:\\", host_path),
               GetLogicalDrives() & (1u << ('Q' - 'A')) ? 0 : dos::kPathNotFound);
 
     OutputFile out(dos);

@@ -137,7 +137,7 @@ TEST(LookUpNameLineTest, FirstWordThenTheNameFieldForALongWordNotFound) {
     system.host.AddDirectory("/area");
     system.host.AddSizedFile("/area/" + c.stored, 7);
     ListLineReader reader;
-    const NamedFile listed = LookUpNameLine(system.dos, "/area", reader.Read(c.raw));
+    const NamedFile listed = LookUpNameLine(system.dos.paths(), "/area", reader.Read(c.raw));
     EXPECT_EQ(listed.found.status == 0 ? listed.found.name : "", c.found) << c.what;
     if (listed.found.status == 0) {
       EXPECT_EQ(std::string(listed.description), c.description) << c.what;

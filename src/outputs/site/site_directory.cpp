@@ -47,7 +47,7 @@ bool MeetsSite(const FilePlace& site, const FilePlace& file) {
 
 void SiteDirectory::Check(Dos& dos, std::string_view directory) {
   std::string host_path;
-  const int status = dos.ResolvePath(WithoutTrailingSeparators(directory), host_path);
+  const int status = dos.paths().ResolvePath(WithoutTrailingSeparators(directory), host_path);
   if (status != 0) dos.FatalStop(status, "cannot create", directory);
   const PathInfo info = dos.host().Stat(host_path);
   if (info.error == HostError::kNone && info.kind != EntryKind::kDirectory) {
@@ -66,7 +66,7 @@ std::string SiteDirectory::PathOf(std::string_view name) const {
 }
 
 void SiteDirectory::Open() {
-  if (const int status = dos_.ResolvePath(directory_, host_directory_); status != 0) {
+  if (const int status = dos_.paths().ResolvePath(directory_, host_directory_); status != 0) {
     dos_.FatalStop(status, "cannot create", directory_);
   }
   const PathInfo info = dos_.host().Stat(host_directory_);
@@ -93,7 +93,7 @@ void SiteDirectory::ReadManifest() {
 std::vector<std::string> SiteDirectory::ForeignFilesOfSiteNames() {
   std::vector<std::string> foreign;
   std::vector<DirEntry> entries;
-  if (dos_.ResolvePath(directory_, host_directory_) != 0 ||
+  if (dos_.paths().ResolvePath(directory_, host_directory_) != 0 ||
       dos_.host().ListDirectory(host_directory_, entries) != HostError::kNone) {
     return foreign;
   }
