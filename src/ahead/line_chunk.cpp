@@ -16,7 +16,8 @@ LineChunk::LineChunk(std::size_t bytes)
 
 std::size_t LineChunk::TextSize(const ScanLine& line) {
   return line.file.name.size() + line.file.description.size() +
-         line.file.description_as_written.size() + line.continuation.size();
+         line.file.description_as_written.size() + line.continuation.size() +
+         line.continuation_as_written.size();
 }
 
 bool LineChunk::Fits(const ScanLine& line) const {
@@ -37,6 +38,7 @@ void LineChunk::Add(const ScanLine& line) {
   kept.file.description = Keep(line.file.description);
   kept.file.description_as_written = Keep(line.file.description_as_written);
   kept.continuation = Keep(line.continuation);
+  kept.continuation_as_written = Keep(line.continuation_as_written);
 }
 
 }  // namespace orbilex

@@ -24,7 +24,7 @@ class ListedAreas final : public ListingSink {
     }
   }
   void Entry(const ListedFile&) override {}
-  void Continuation(std::string_view, std::size_t) override {}
+  void Continuation(std::string_view, std::string_view, std::size_t) override {}
   void EndArea(const ScannedArea&, const AreaTotals&) override {}
   void EndRun() override {}
 

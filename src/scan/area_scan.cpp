@@ -66,6 +66,7 @@ ScanLine AreaScan::ReadUnlistedLine() {
     result.kind = ScanLine::Kind::kContinuation;
     const std::string_view line = Clip(description_[next_description_line_++]);
     result.continuation = PrepareDescription(settings_, line, prepared_);
+    if (CountsUnlisted()) result.continuation_as_written = line;
     const std::size_t text = line.find_first_not_of(kBlank);
     result.continuation_indent = text == std::string_view::npos ? 0 : text;
     return result;
@@ -112,6 +113,7 @@ ScanLine AreaScan::ReadLine() {
     if (!last_lookup_found_) return result;
     result.kind = ScanLine::Kind::kContinuation;
     result.continuation = PrepareDescription(settings_, line.DescriptionAfterField(), prepared_);
+    if (CountsUnlisted()) result.continuation_as_written = line.DescriptionAfterField();
     result.continuation_indent = line.IndentAfterField();
     return result;
   }

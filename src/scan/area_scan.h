@@ -25,6 +25,8 @@ struct ScanLine {
   Kind kind = Kind::kSkipped;
   ListedFile file;                // kEntry
   std::string_view continuation;  // kContinuation, prepared like a description
+  // kContinuation, JSONFORMAT 2: the line as the list (or FILE_ID.DIZ) has it; empty otherwise.
+  std::string_view continuation_as_written;
   // kContinuation: the blanks its text stood behind, beyond the list's 12-column name field (a
   // description line of an archive: all its leading blanks).
   std::size_t continuation_indent = 0;

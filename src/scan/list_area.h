@@ -46,7 +46,8 @@ AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
     if (line.kind == ScanLine::Kind::kEntry) {
       outputs.Entry(line.file);
     } else if (line.kind == ScanLine::Kind::kContinuation) {
-      outputs.Continuation(line.continuation, line.continuation_indent);
+      outputs.Continuation(line.continuation, line.continuation_as_written,
+                           line.continuation_indent);
     }
   }
   if (const int status = scan.Close(); ReportDosError(console, status, list_path)) {

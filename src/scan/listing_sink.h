@@ -38,10 +38,12 @@ class ListingSink {
   virtual void Index(const AreaTable& areas) = 0;
   virtual void BeginArea(const ScannedArea& area) = 0;
   virtual void Entry(const ListedFile& file) = 0;
-  // A further line of the description of the file of the last Entry, prepared like it. indent:
-  // the blanks the line's text stood behind in the list beyond its 12-column name field (the
-  // list's layout; the text itself is trimmed).
-  virtual void Continuation(std::string_view description, std::size_t indent) = 0;
+  // A further line of the description of the file of the last Entry, prepared like it; as_written
+  // like the entry's description_as_written (JSONFORMAT 2 only). indent: the blanks the line's
+  // text stood behind in the list beyond its 12-column name field (the list's layout; the text
+  // itself is trimmed).
+  virtual void Continuation(std::string_view description, std::string_view as_written,
+                            std::size_t indent) = 0;
   virtual void EndArea(const ScannedArea& area, const AreaTotals& totals) = 0;
   virtual void EndRun() = 0;
 };
@@ -66,8 +68,9 @@ class ListingSinks final : public ListingSink {
   void Entry(const ListedFile& file) override {
     for (ListingSink* s : sinks_) s->Entry(file);
   }
-  void Continuation(std::string_view description, std::size_t indent) override {
-    for (ListingSink* s : sinks_) s->Continuation(description, indent);
+  void Continuation(std::string_view description, std::string_view as_written,
+                    std::size_t indent) override {
+    for (ListingSink* s : sinks_) s->Continuation(description, as_written, indent);
   }
   void EndArea(const ScannedArea& area, const AreaTotals& totals) override {
     for (ListingSink* s : sinks_) s->EndArea(area, totals);

@@ -160,7 +160,7 @@ void WriteSelection(const EventLog& log, bool with_files, OutputFile& out, const
       listed.description = file.description;
       listed.free_download = file.free_download;
       listing.Entry(listed);
-      for (const std::string& line : file.continuations) listing.Continuation(line, 0);
+      for (const std::string& line : file.continuations) listing.Continuation(line, {}, 0);
     }
     listing.EndArea(model, area.totals);
   }

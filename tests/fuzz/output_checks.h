@@ -61,7 +61,7 @@ class EventLog final : public ListingSink {
                                    file.free_download,
                                    {}});
   }
-  void Continuation(std::string_view description, std::size_t) override {
+  void Continuation(std::string_view description, std::string_view, std::size_t) override {
     if (!areas_.back().files.empty()) {
       areas_.back().files.back().continuations.emplace_back(description);
     }

@@ -16,7 +16,7 @@ class RecordingSinkBase : public ListingSink {
     Record("entry " + std::string(file.name) + " " + std::to_string(file.size) + " [" +
            std::string(file.description) + "]" + (file.free_download ? " free" : ""));
   }
-  void Continuation(std::string_view description, std::size_t indent) override {
+  void Continuation(std::string_view description, std::string_view, std::size_t indent) override {
     Record("more [" + std::string(description) + "]" +
            (indent != 0 ? " indent " + std::to_string(indent) : ""));
   }

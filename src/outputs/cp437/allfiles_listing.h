@@ -23,7 +23,7 @@ class AllFilesListing final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override { blocks_.Entry(file); }
-  void Continuation(std::string_view description, std::size_t) override {
+  void Continuation(std::string_view description, std::string_view, std::size_t) override {
     blocks_.Continuation(description);
   }
   void EndArea(const ScannedArea& area, const AreaTotals& totals) override;

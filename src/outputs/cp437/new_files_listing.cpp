@@ -87,7 +87,7 @@ void NewFilesListing::WriteFile(const ListedFile& file) {
   area_totals_.bytes += file.size;
 }
 
-void NewFilesListing::Continuation(std::string_view description, std::size_t) {
+void NewFilesListing::Continuation(std::string_view description, std::string_view, std::size_t) {
   if (!file_is_new_) return;
   if (settings_.NewSort == NewSort::kDate) {
     held_.back().continuations.emplace_back(description);

@@ -191,7 +191,7 @@ void SiteWriter::Entry(const ListedFile& file) {
   entry_colours_.Append(file.description, entry_text_);
 }
 
-void SiteWriter::Continuation(std::string_view description, std::size_t indent) {
+void SiteWriter::Continuation(std::string_view description, std::string_view, std::size_t indent) {
   if (!entry_open_ || entry_cut_) return;
   // Counted as if joined with blanks: a line break costs a few bytes more, well within a page.
   if (entry_text_.size() + continued_.size() + continued_lines_.size() > kEntryLimit) {

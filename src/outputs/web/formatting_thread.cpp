@@ -90,11 +90,14 @@ void FormattingThread::Entry(const ListedFile& file) {
   Add(event);
 }
 
-void FormattingThread::Continuation(std::string_view description, std::size_t indent) {
+void FormattingThread::Continuation(std::string_view description, std::string_view as_written,
+                                    std::size_t indent) {
   Event event(Kind::kContinuation);
   event.indent = indent;
   event.text = Keep(description);
   event.text_length = description.size();
+  event.as_written = Keep(as_written);
+  event.as_written_length = as_written.size();
   Add(event);
 }
 
@@ -223,7 +226,8 @@ void FormattingThread::Replay(const Batch& batch) {
         break;
       }
       case Kind::kContinuation:
-        sink_->Continuation(text(e.text, e.text_length), e.indent);
+        sink_->Continuation(text(e.text, e.text_length), text(e.as_written, e.as_written_length),
+                            e.indent);
         break;
       case Kind::kEndArea:
         sink_->EndArea(batch.areas[e.area], e.totals);

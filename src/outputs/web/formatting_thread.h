@@ -42,7 +42,8 @@ class FormattingThread final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description, std::size_t indent) override;
+  void Continuation(std::string_view description, std::string_view as_written,
+                    std::size_t indent) override;
   void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
@@ -65,7 +66,7 @@ class FormattingThread final : public ListingSink {
     std::size_t text_length = 0;
     std::size_t description = 0;  // an entry's description
     std::size_t description_length = 0;
-    std::size_t as_written = 0;  // an entry's description as written
+    std::size_t as_written = 0;  // an entry's description or a continuation as written
     std::size_t as_written_length = 0;
     std::uint64_t size = 0;
     std::size_t indent = 0;  // a continuation's

@@ -142,7 +142,7 @@ void HtmlListing::Entry(const ListedFile& file) {
   pending_size_ = file.size;
 }
 
-void HtmlListing::Continuation(std::string_view description, std::size_t) {
+void HtmlListing::Continuation(std::string_view description, std::string_view, std::size_t) {
   if (!file_open_) return;
   html_.append("<br>");
   AppendHtmlText(html_, description, page_);

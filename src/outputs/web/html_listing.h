@@ -30,7 +30,7 @@ class HtmlListing final : public ListingSink {
   void Index(const AreaTable& areas) override;
   void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description, std::size_t) override;
+  void Continuation(std::string_view description, std::string_view, std::size_t) override;
   void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 

@@ -192,7 +192,8 @@ void JsonListing::SetHostPath(Json& object, std::string_view name) {
   }
 }
 
-void JsonListing::Continuation(std::string_view description, std::size_t) {
+void JsonListing::Continuation(std::string_view description, std::string_view as_written,
+                               std::size_t) {
   if (!file_open_) return;
   std::string& text = json_->text;
   text = first_continuation_ ? "" : ",";
@@ -200,11 +201,25 @@ void JsonListing::Continuation(std::string_view description, std::size_t) {
   json_->Dump(json_->line);
   out_.Write(text);
   first_continuation_ = false;
+  // Format 2 gives the lines as written in an array after these: they wait for the file's end.
+  if (format2_) {
+    text = continuation_as_written_.empty() ? "" : ",";
+    SetText(json_->line, as_written, page_);
+    json_->Dump(json_->line);
+    continuation_as_written_ += text;
+  }
 }
 
 void JsonListing::EndFile() {
   if (!file_open_) return;
-  out_.Write("]}");
+  out_.Write("]");
+  if (format2_) {
+    out_.Write(",\"continuation_as_written\":[");
+    out_.Write(continuation_as_written_);
+    out_.Write("]");
+    continuation_as_written_.clear();
+  }
+  out_.Write("}");
   file_open_ = false;
 }
 

@@ -27,7 +27,8 @@ class JsonListing final : public ListingSink {
   void Index(const AreaTable&) override {}
   void BeginArea(const ScannedArea& area) override;
   void Entry(const ListedFile& file) override;
-  void Continuation(std::string_view description, std::size_t) override;
+  void Continuation(std::string_view description, std::string_view as_written,
+                    std::size_t) override;
   void EndArea(const ScannedArea& area, const AreaTotals& totals) override;
   void EndRun() override;
 
@@ -52,6 +53,8 @@ class JsonListing final : public ListingSink {
   bool first_file_ = true;
   bool file_open_ = false;
   bool first_continuation_ = true;
+  // Format 2: the open file's continuation lines as written, as JSON array items.
+  std::string continuation_as_written_;
   std::int64_t areas_ = 0;
   std::int64_t files_ = 0;
   std::uint64_t bytes_ = 0;

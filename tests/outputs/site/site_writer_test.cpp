@@ -65,7 +65,7 @@ MemorySite Site(std::vector<TestArea>& areas, const Settings& settings = Setting
       // A continuation's leading blanks are its indent, as the scan gives it.
       for (const std::string& c : f.continuations) {
         const std::size_t text = std::min(c.find_first_not_of(' '), c.size());
-        writer.Continuation(std::string_view(c).substr(text), text);
+        writer.Continuation(std::string_view(c).substr(text), {}, text);
       }
       ++totals.files;
       totals.bytes += file.size;

@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         if (!file.contains(key)) return Fail(std::string("a file without \"") + key + "\"");
       }
       if (file.contains("new") != marks_new) return Fail("a file's \"new\" mark is amiss");
+      // Format 2 gives each continuation line as written too, one for one.
+      if (format2 && (!file.contains("continuation_as_written") ||
+                      file["continuation_as_written"].size() != file["continuation"].size())) {
+        return Fail("a file's continuation_as_written is not one line for each continuation");
+      }
       if (marks_new && file["new"].get<bool>()) ++new_files;
       if (!texts) {
         std::cout << AsDomText(file["name"].get<std::string>()) << "\n";

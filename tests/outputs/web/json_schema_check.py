@@ -45,9 +45,15 @@ def main():
     one = copy.deepcopy(formats[1])
     first(one)["files"][0]["host_path"] = "/x"
     failed |= not rejected("a format 1 file with a host path", one)
+    one = copy.deepcopy(formats[1])
+    first(one)["files"][0]["continuation_as_written"] = []
+    failed |= not rejected("a format 1 file with its continuation as written", one)
     two = copy.deepcopy(formats[2])
     del first(two)["files"][0]["description_as_written"]
     failed |= not rejected("a format 2 file without its description as written", two)
+    two = copy.deepcopy(formats[2])
+    del first(two)["files"][0]["continuation_as_written"]
+    failed |= not rejected("a format 2 file without its continuation as written", two)
     two = copy.deepcopy(formats[2])
     first(two)["files"][0]["host_path_bytes"] = "2f"
     failed |= not rejected("a file with both host paths", two)
