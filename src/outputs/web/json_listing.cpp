@@ -1,9 +1,13 @@
 #include "outputs/web/json_listing.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "dos/dos_error.h"
 #include "outputs/web/iso_time.h"
+#include "outputs/web/json_text.h"
 #include "text/code_page.h"
 
 namespace orbilex {
@@ -25,13 +29,6 @@ std::string OpenObject(const Json& object) {
 std::string Members(const Json& object) {
   const std::string text = object.dump();
   return text.substr(1, text.size() - 2);
-}
-
-// value, a string, set to the UTF-8 form of board_text without a new allocation once it is large.
-void SetText(Json& value, std::string_view board_text, const CodePage& page) {
-  auto& text = value.get_ref<std::string&>();
-  text.clear();
-  AppendUtf8(page, board_text, text);
 }
 
 // Whether bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -66,6 +63,12 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+void AppendNumber(std::string& text, std::uint64_t n) {
+  char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+  text.append(digits, end);
+}
+
 std::string LowerHex(std::string_view bytes) {
   constexpr std::string_view kDigits = "0123456789abcdef";
   std::string hex;
@@ -80,32 +83,12 @@ std::string LowerHex(std::string_view bytes) {
 
 }  // namespace
 
-struct JsonListing::Serialiser {
-  explicit Serialiser(bool format2) {
-    file["name"] = "";
-    file["size"] = 0u;
-    file["modified"] = "";
-    file["description"] = "";
-    if (format2) file["description_as_written"] = "";
-    file["free_download"] = false;
-  }
-  // Appends value's text to the text waiting to go out.
-  void Dump(const Json& value) { serializer.dump(value, false, false, 0); }
-
-  std::string text;  // what goes out next
-  nlohmann::detail::serializer<Json> serializer{
-      nlohmann::detail::output_adapter<char, std::string>(text), ' '};
-  Json file = Json::object();
-  Json line = "";  // a continuation line
-};
-
 JsonListing::JsonListing(TextOut& out, const Settings& settings)
     : out_(out),
       marks_new_(!settings.NewFName.empty()),
       settings_(settings),
       format2_(settings.JsonFormat == 2),
-      page_(BoardCodePage(settings)),
-      json_(std::make_unique<Serialiser>(format2_)) {}
+      page_(BoardCodePage(settings)) {}
 
 JsonListing::~JsonListing() = default;
 
@@ -147,26 +130,29 @@ void JsonListing::BeginArea(const ScannedArea& area) {
 
 void JsonListing::Entry(const ListedFile& file) {
   EndFile();
-  Json& object = json_->file;
-  SetText(object["name"], file.name, page_);
-  object["size"] = file.size;
-  object["modified"].get_ref<std::string&>() = IsoUtcTime(file.modified);
-  SetText(object["description"], file.description, page_);
-  if (format2_) SetText(object["description_as_written"], file.description_as_written, page_);
-  object["free_download"] = file.free_download;
+  std::string& text = text_;
+  text = first_file_ ? "\n{\"name\":" : ",\n{\"name\":";
+  AppendJsonBoardText(text, file.name, page_);
+  text += ",\"size\":";
+  AppendNumber(text, file.size);
+  text += ",\"modified\":";
+  AppendJsonString(text, IsoUtcTime(file.modified));
+  text += ",\"description\":";
+  AppendJsonBoardText(text, file.description, page_);
+  if (format2_) {
+    text += ",\"description_as_written\":";
+    AppendJsonBoardText(text, file.description_as_written, page_);
+  }
+  text += file.free_download ? ",\"free_download\":true" : ",\"free_download\":false";
   const bool is_new = area_takes_part_ && new_rule_.IsNew(file);
   area_new_files_ += is_new ? 1 : 0;
   if (marks_new_) {
-    object["new"] = is_new;
+    text += is_new ? ",\"new\":true" : ",\"new\":false";
     new_files_ += is_new ? 1 : 0;
     new_bytes_ += is_new ? file.size : 0;
   }
-  if (format2_) SetHostPath(object, file.name);
-  std::string& text = json_->text;
-  text = first_file_ ? "\n" : ",\n";
-  json_->Dump(object);
-  text.pop_back();  // the object goes on with its continuation lines
-  text += ",\"continuation\":[";
+  if (format2_) AppendHostPath(text, file.name);
+  text += ",\"continuation\":[";  // the object goes on with its continuation lines
   out_.Write(text);
   first_file_ = false;
   file_open_ = true;
@@ -175,30 +161,26 @@ void JsonListing::Entry(const ListedFile& file) {
 
 // The file's absolute host path as text when its bytes are UTF-8, else as their hex digits;
 // neither when the directory has no host path.
-void JsonListing::SetHostPath(Json& object, std::string_view name) {
-  if (host_directory_.empty()) {
-    object.erase("host_path");
-    object.erase("host_path_bytes");
-    return;
-  }
+void JsonListing::AppendHostPath(std::string& text, std::string_view name) const {
+  if (host_directory_.empty()) return;
   std::string path = host_directory_;
   path += name;
   if (IsUtf8(path)) {
-    object.erase("host_path_bytes");
-    object["host_path"] = std::move(path);
+    text += ",\"host_path\":";
+    AppendJsonString(text, path);
   } else {
-    object.erase("host_path");
-    object["host_path_bytes"] = LowerHex(path);
+    text += ",\"host_path_bytes\":\"";
+    text += LowerHex(path);
+    text += '"';
   }
 }
 
 void JsonListing::Continuation(std::string_view description, std::string_view as_written,
                                std::size_t) {
   if (!file_open_) return;
-  std::string& text = json_->text;
+  std::string& text = text_;
   text = first_continuation_ ? "" : ",";
-  SetText(json_->line, description, page_);
-  json_->Dump(json_->line);
+  AppendJsonBoardText(text, description, page_);
   out_.Write(text);
   first_continuation_ = false;
   // Format 2 gives the lines as written in an array after these: they wait for the file's end.

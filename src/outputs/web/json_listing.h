@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -14,8 +12,9 @@
 namespace orbilex {
 
 // Every configured area and every listed file as one UTF-8 JSON document, written as a stream:
-// the document's frame here, each area's fields and each file object by the JSON library. A
-// file object is written once its continuation lines are known; nothing else is held.
+// the document's frame and each file object here (a file object is written as it comes, its
+// continuation lines after it), each area's fields and the totals by the JSON library. Nothing
+// else is held.
 class JsonListing final : public ListingSink {
  public:
   // With NEWFNAME set each file is marked new or not, and the totals count the new files too.
@@ -34,8 +33,7 @@ class JsonListing final : public ListingSink {
 
  private:
   void EndFile();
-  struct Serialiser;
-  void SetHostPath(nlohmann::ordered_json& object, std::string_view name);
+  void AppendHostPath(std::string& text, std::string_view name) const;
 
   TextOut& out_;
   bool marks_new_;
@@ -46,9 +44,7 @@ class JsonListing final : public ListingSink {
   bool area_takes_part_ = false;
   std::int64_t new_files_ = 0;
   std::uint64_t new_bytes_ = 0;
-  // The library's objects, made once: a file object whose values change from file to file and
-  // the serialiser that writes it (a serialiser is costly to make, one per file would dominate).
-  std::unique_ptr<Serialiser> json_;
+  std::string text_;  // what goes out next, reused
   bool first_area_ = true;
   bool first_file_ = true;
   bool file_open_ = false;
