@@ -185,10 +185,8 @@ void JsonListing::Continuation(std::string_view description, std::string_view as
   first_continuation_ = false;
   // Format 2 gives the lines as written in an array after these: they wait for the file's end.
   if (format2_) {
-    text = continuation_as_written_.empty() ? "" : ",";
-    SetText(json_->line, as_written, page_);
-    json_->Dump(json_->line);
-    continuation_as_written_ += text;
+    if (!continuation_as_written_.empty()) continuation_as_written_ += ',';
+    AppendJsonBoardText(continuation_as_written_, as_written, page_);
   }
 }
 
