@@ -27,7 +27,7 @@ struct HelperShortage {};
 // or directory: it ends the helper's reading too (HelperShortage).
 class HelperDos final : public Dos {
  public:
-  explicit HelperDos(Host& host) : Dos(host, {}) {}
+  explicit HelperDos(Host& host) : Dos(host) {}
 
   [[noreturn]] void EndRun(int status) override { throw HelperStop{true, status, {}, {}}; }
   bool Relieve(HostError error) override {

@@ -363,15 +363,16 @@ constexpr auto kInfos = [] {
 
 std::span<const KeywordInfo> ConfigurationKeywords() { return kInfos; }
 
-Text ConfigurationFileName(const Dos& dos) {
-  return Trim(dos.ArgumentCount() >= 1 ? dos.Argument(1) : std::string(kDefaultFileName));
+Text ConfigurationFileName(std::optional<std::string_view> word) {
+  return Trim(word ? *word : kDefaultFileName);
 }
 
 std::size_t StoredLength(const KeywordInfo& info, std::string_view argument) {
   return info.trims ? TrimView(argument).size() : argument.size();
 }
 
-void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingObserver* observer) {
+void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, AreaTable& areas,
+                       ReadingObserver* observer) {
   areas.Prepare();
   Console& console = dos.console();
   if (observer == nullptr) {
@@ -379,7 +380,6 @@ void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas, ReadingOb
     console.WriteLineEnd();
   }
 
-  const Text name = ConfigurationFileName(dos);
   InputFile file(dos);
   if (const int status = file.OpenForReading(name); status != 0) {
     if (ReportDosError(console, status, name)) dos.EndRun(status);

@@ -41,14 +41,15 @@ std::size_t StoredLength(const KeywordInfo& info, std::string_view argument);
 // The keywords the configuration file knows, in the order a line's keyword is compared with them.
 std::span<const KeywordInfo> ConfigurationKeywords();
 
-// Reads the configuration file (the first command-line word, else ORBILEX.CFG) into settings and
-// areas, then imports the areas of the area control file when an AREAFROMCTL line asked for it.
-// Ends the run itself when the file cannot be opened or a keyword lacks its argument. With an
-// observer (the check) the reading is the same but silent, and a missing argument is no stop.
-void ReadConfiguration(Dos& dos, Settings& settings, AreaTable& areas,
+// Reads the configuration file name (ConfigurationFileName) into settings and areas, then imports
+// the areas of the area control file when an AREAFROMCTL line asked for it. Ends the run itself
+// when the file cannot be opened or a keyword lacks its argument. With an observer (the check) the
+// reading is the same but silent, and a missing argument is no stop.
+void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, AreaTable& areas,
                        ReadingObserver* observer = nullptr);
-// The configuration file's path as the reading opens it.
-Text ConfigurationFileName(const Dos& dos);
+// The configuration file's path as the reading opens it: the command line's word, else
+// ORBILEX.CFG.
+Text ConfigurationFileName(std::optional<std::string_view> word);
 
 // COLBEGINCOMMENT's number: optional blanks and sign, then decimal digits or "$" and hexadecimal
 // digits, to the end of the text; anything else gives 0. The low 16 bits are kept, signed.

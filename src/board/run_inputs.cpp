@@ -17,7 +17,7 @@ std::vector<RunInput> RunInputs(Dos& dos, const Settings& settings, const AreaTa
       inputs.push_back({kind, area, std::string(path), std::move(*place)});
     }
   };
-  add(RunInput::Kind::kConfiguration, 0, ConfigurationFileName(dos));
+  add(RunInput::Kind::kConfiguration, 0, settings.ConfigFName);
   add(RunInput::Kind::kBanner, 0, settings.BannerFile);
   add(RunInput::Kind::kControlFile, 0, settings.AreaFromCtl);
   if (IsTomlAreasFile(settings.AreaFromCtl)) {

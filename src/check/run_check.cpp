@@ -30,7 +30,7 @@ std::string Counted(std::int64_t n, std::string_view one, std::string_view many)
 
 }  // namespace
 
-void RunCheck(Dos& dos, const CheckOptions& options) {
+void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options) {
   Console& console = dos.console();
   CheckReport report(dos, options);
   ConfigCheck config(report);
@@ -43,7 +43,7 @@ void RunCheck(Dos& dos, const CheckOptions& options) {
     if (Console::IsProblem(line, kind)) report.ReadingLine(line, kind);
     return false;
   });
-  ReadConfiguration(dos, settings, areas, &config);
+  ReadConfiguration(dos, configuration, settings, areas, &config);
   report.SetCodePage(BoardCodePage(settings));
   console.SetLineFilter(nullptr);
   config.Finish(areas);

@@ -12,6 +12,6 @@ class Dos;
 // findings and notes instead. Writes no listing and changes nothing.
 // Exit status 0 without findings, 1 with; a configuration or control file that cannot be opened
 // ends it with its DOS code, as in a run.
-[[noreturn]] void RunCheck(Dos& dos, const CheckOptions& options);
+[[noreturn]] void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options);
 
 }  // namespace orbilex

@@ -44,13 +44,13 @@ std::string NameLine(std::string_view name, std::string_view description) {
 
 }  // namespace
 
-void RunSuggest(Dos& dos, std::string_view area_word) {
+void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word) {
   Console& console = dos.console();
   // Standard output takes the list lines; of the reading's own lines only its problems.
   console.SetLineFilter(Console::IsProblem);
   Settings settings;
   AreaTable areas;
-  ReadConfiguration(dos, settings, areas);
+  ReadConfiguration(dos, configuration, settings, areas);
   const int k = AreaNumber(area_word, areas);
   if (k == 0) {
     console.Error("--suggest=" + std::string(area_word) + " names no area");

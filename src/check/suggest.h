@@ -14,6 +14,6 @@ class Dos;
 // holding a blank is left out: no list line can name it. Reads the configuration as a run does
 // and changes nothing. area_word is N as given; one that is no area number of the run ends it
 // with "Error : --suggest=<N> names no area" and status 1.
-[[noreturn]] void RunSuggest(Dos& dos, std::string_view area_word);
+[[noreturn]] void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word);
 
 }  // namespace orbilex

@@ -4,16 +4,10 @@
 
 namespace orbilex {
 
-Dos::Dos(Host& host, std::vector<std::string> arguments)
+Dos::Dos(Host& host)
     : host_(host),
-      arguments_(std::move(arguments)),
       console_(*this, host),
       paths_(host, [this](HostError error) { return Relieve(error); }) {}
-
-std::string Dos::Argument(int n) const {
-  if (n < 1 || n > ArgumentCount()) return {};
-  return arguments_[static_cast<std::size_t>(n - 1)];
-}
 
 bool Dos::Relieve(HostError error) {
   if (!IsShortage(error) || !relief_) return false;

@@ -21,7 +21,7 @@ namespace orbilex {
 // thread of the scan has its own, whose stops are handed to the thread that writes (HelperDos).
 class Dos {
  public:
-  Dos(Host& host, std::vector<std::string> arguments);
+  explicit Dos(Host& host);
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
   virtual ~Dos() = default;
@@ -30,10 +30,6 @@ class Dos {
   Console& console() { return console_; }
   // The run's outputs, put in place together at its end.
   OutputCommit& outputs() { return outputs_; }
-
-  // Command-line words after the program's name, counted from 1.
-  int ArgumentCount() const { return static_cast<int>(arguments_.size()); }
-  std::string Argument(int n) const;
 
   // Paths, and the directory search with its index of the last directory listed.
   DosPaths& paths() { return paths_; }
@@ -61,7 +57,6 @@ class Dos {
 
  private:
   Host& host_;
-  std::vector<std::string> arguments_;
   Console console_;
   DosPaths paths_;
   OutputCommit outputs_{*this};

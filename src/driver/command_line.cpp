@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "board/configuration.h"
 #include "check/run_check.h"
 #include "check/suggest.h"
 #include "dos/dos.h"
@@ -89,9 +90,8 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
     default:
       break;
   }
-  std::vector<std::string> arguments;
-  if (command.config) arguments.push_back(*command.config);
-  Dos dos(host, std::move(arguments));
+  const Text configuration = ConfigurationFileName(command.config);
+  Dos dos(host);
   if (command.quiet && command.action != CommandLine::Action::kCheck) {
     dos.console().SetLineFilter(Console::IsProblem);
   }
@@ -100,9 +100,12 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
     dos.EndRun(kUnknownOptionStatus);
   }
   if (command.action == CommandLine::Action::kCheck)
-    RunCheck(dos, {.quiet = command.quiet, .all = command.all, .json = command.json});
-  if (command.action == CommandLine::Action::kSuggest) RunSuggest(dos, command.suggest_area);
-  RunOrbilex(dos);
+    RunCheck(dos, configuration,
+             {.quiet = command.quiet, .all = command.all, .json = command.json});
+  if (command.action == CommandLine::Action::kSuggest) {
+    RunSuggest(dos, configuration, command.suggest_area);
+  }
+  RunOrbilex(dos, configuration);
 }
 
 }  // namespace orbilex

@@ -134,14 +134,14 @@ void ClosingMessage(Console& console) {
 
 }  // namespace
 
-void RunOrbilex(Dos& dos) {
+void RunOrbilex(Dos& dos, std::string_view configuration) {
   const std::int64_t started = RunStartTime(dos.host());
   StartUpReport(dos);
   WarnOfUnusableThreadCount(dos);
 
   Settings settings;
   AreaTable areas;
-  ReadConfiguration(dos, settings, areas);
+  ReadConfiguration(dos, configuration, settings, areas);
 
   Console& console = dos.console();
   if (settings.ListUnlisted && !ArchivesReadable()) console.Warning(kNoArchivesWarning);

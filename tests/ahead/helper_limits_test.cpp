@@ -69,7 +69,7 @@ class PressureHost : public ForwardingHost {
 
 Outcome RunBoard(FakeHost& fake, Host& host, const AreaTable& areas, const std::string& threads) {
   fake.SetEnvironment("ORBILEX_THREADS", threads);
-  Dos dos(host, {});
+  Dos dos(host);
   RecordingSink sink;
   const Settings settings;
   Outcome outcome;
@@ -198,7 +198,7 @@ TEST(HelperLimitsTest, ABreakEndsTheRunWhileAScoutIsStuckAfterTheLastArea) {
     AreaTable areas;
     MakeBoard(fake, areas, 1, 3000);  // long enough for its scout to start
     fake.SetEnvironment("ORBILEX_THREADS", "4");
-    Dos dos(host, {});
+    Dos dos(host);
     DoneSink sink(host);
     const Settings settings;
     const int status = RunUntilExit([&] { ListAreas(dos, sink, settings, areas); });

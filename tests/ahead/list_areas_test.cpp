@@ -138,7 +138,7 @@ TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
     for (int round = 0; round < 3; ++round) {
       FakeHost fake;
       UnorderedHost host(fake);
-      Dos dos(host, {});
+      Dos dos(host);
       AreaTable areas;
       MakeBoard(fake, areas);
       fake.SetEnvironment("ORBILEX_THREADS", threads);
@@ -183,7 +183,7 @@ TEST(ListAreasTest, ADirectoryThatCannotBeListedIsSaidAfterTheCount) {
     for (const char* threads : {"1", "4"}) {
       FakeHost fake;
       UnlistableHost host(fake, "/locked", c.error);
-      Dos dos(host, {});
+      Dos dos(host);
       AreaTable areas;
       areas.Prepare();
       fake.AddSizedFile("/locked/A.ZIP", 1);
@@ -220,7 +220,7 @@ TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
   for (const std::size_t budget : {std::size_t{1}, std::size_t{4096}, std::size_t{200'000}}) {
     FakeHost fake;
     UnorderedHost host(fake);
-    Dos dos(host, {});
+    Dos dos(host);
     AreaTable areas;
     MakeBoard(fake, areas);
     RecordingSink sink;

@@ -21,14 +21,16 @@ constexpr const char* kReading = "Reading configuration file...\n";
 // One run of ReadConfiguration over a configuration file of the given contents (none when
 // contents is null) in the current directory, with the given command-line words.
 struct ConfigRun {
-  explicit ConfigRun(const char* contents, std::vector<std::string> arguments = {})
-      : fake(std::move(arguments)) {
+  // The command line's first word names the configuration file, as StartOrbilex gives it.
+  explicit ConfigRun(const char* contents, const std::vector<std::string>& arguments = {})
+      : fake(arguments.empty() ? std::nullopt : std::optional<std::string>(arguments[0])) {
     if (contents != nullptr) fake.host.AddFile("/ORBILEX.CFG", contents);
   }
   explicit ConfigRun(const std::string& contents) : ConfigRun(contents.c_str()) {}
 
   int Read() {
-    return RunUntilExit([this] { ReadConfiguration(fake.dos, settings, areas); });
+    return RunUntilExit(
+        [this] { ReadConfiguration(fake.dos, fake.configuration, settings, areas); });
   }
   const std::string& Console() const { return fake.host.console(); }
 

@@ -19,12 +19,12 @@ struct Checked {
 };
 
 Checked Check(FakeSystem& fake) {
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, {}); });
+  const int status = RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); });
   return {status, fake.host.console()};
 }
 
 TEST(AreaCheckTest, ACleanAreaHasNoFindings) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Clean\r\n");
   fake.host.AddFile("/A/files.bbs", "a.zip  one\r\n            more\r\nB*.TXT  texts\r\n");
   fake.host.AddSizedFile("/A/A.ZIP", 1);
@@ -40,7 +40,7 @@ TEST(AreaCheckTest, ACleanAreaHasNoFindings) {
 }
 
 TEST(AreaCheckTest, AnUnmappedDriveIsNamed) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREAPATH C:\\FILES\\GUSPATCH\r\nAREAPATH D:\\X\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
   fake.host.SetEnvironment("ORBILEX_DRIVE_D", "/");
@@ -59,7 +59,7 @@ TEST(AreaCheckTest, AnUnmappedDriveIsNamed) {
 }
 
 TEST(AreaCheckTest, LongNamesAreFoundAsARunFindsThem) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Long\r\n");
   fake.host.AddFile(
       "/A/FILES.BBS",
@@ -98,10 +98,11 @@ TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
        "/areas.toml:11: area 2: directory /NONE2 not found\n"},
   };
   for (const Case& c : cases) {
-    FakeSystem fake({"/C.CFG"});
+    FakeSystem fake("/C.CFG");
     fake.host.AddFile("/C.CFG", std::string("AREAFROMCTL ") + c.control_path + "\r\n");
     fake.host.AddFile(c.control_path, c.control);
-    const int status = RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); });
+    const int status =
+        RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); });
     EXPECT_EQ(status, 1) << c.control_path;
     EXPECT_EQ(fake.host.console(), c.findings) << c.control_path;
   }
@@ -110,7 +111,7 @@ TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
 // A name no list line can mean (a control byte, more than 255 bytes) is told once, escaped, and
 // is no unlisted file; the other files are checked as before.
 TEST(AreaCheckTest, UnlistableNamesAreToldEscaped) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Names\r\nAREAPATH /A\r\n");
   fake.host.AddFile("/A/FILES.BBS", "OK.ZIP  listed\r\n");
   fake.host.AddSizedFile("/A/OK.ZIP", 1);
@@ -144,7 +145,7 @@ TEST(AreaCheckTest, UnlistableNamesAreToldEscaped) {
 // A directory that is there but cannot be listed is told once; its listed names are not each
 // reported missing.
 TEST(AreaCheckTest, AnUnreadableDirectoryIsToldOnce) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME Locked\r\n");
   fake.host.AddFile("/A/FILES.BBS", "ONE.ZIP  one\r\nTWO.ZIP  two\r\n");
   fake.host.AddSizedFile("/A/ONE.ZIP", 1);
@@ -160,7 +161,7 @@ TEST(AreaCheckTest, AnUnreadableDirectoryIsToldOnce) {
 }
 
 TEST(AreaCheckTest, NothingIsWritten) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH /A\r\nAREANAME A\r\nALLFNAME /ALL.BBS\r\n");
   fake.host.AddFile("/A/FILES.BBS", "X.ZIP  gone\r\n");
   EXPECT_EQ(Check(fake).status, 1);

@@ -43,10 +43,10 @@ TEST(NearestKeywordTest, SlipsOfTheKeyboard) {
 
 // The check's report for a configuration of one line beside a clean area.
 std::string FindingsFor(const std::string& line) {
-  FakeSystem fake({"/ORBILEX.CFG"});
+  FakeSystem fake("/ORBILEX.CFG");
   fake.host.AddFile("/ORBILEX.CFG", "AREAPATH /A\r\nAREANAME A\r\n" + line + "\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); });
+  const int status = RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); });
   const std::string console = fake.host.console();
   EXPECT_EQ(status, console.empty() ? 0 : 1) << line;
   return console;
@@ -110,12 +110,12 @@ TEST(ConfigCheckTest, OneFindingPerMistake) {
 }
 
 TEST(ConfigCheckTest, AreaCountsAndCapacity) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   std::string config = "AREANAME only a title\r\n";
   for (int i = 0; i < 102; ++i) config += "AREAPATH /A\r\n";
   fake.host.AddFile("/C.CFG", config);
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); }), 1);
   std::string expected =
       "/C.CFG:102: more than 100 areas: this AREAPATH line and those after it are passed by\n"
       "/C.CFG: 100 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
@@ -129,9 +129,9 @@ TEST(ConfigCheckTest, AreaCountsAndCapacity) {
 }
 
 TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH \t\r\nAREAPAHT x\r\nAREAFROMCTL \r\n");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {}); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); }), 1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:1: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:2: unknown keyword AREAPAHT (did you mean AREAPATH?)\n"
@@ -142,7 +142,7 @@ TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
 // Once AREAFROMCTL names the control file, the import fills the table: the AREAPATH and AREANAME
 // lines before it are overwritten, those after it passed by.
 TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
-  FakeSystem fake({"/C.CFG"});
+  FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG",
                     "AREANAME old title\r\n"
                     "AREAPATH /OLD\r\n"
@@ -154,7 +154,7 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
                     "areaname later title\r\n");
   fake.host.AddFile("/AREA.CTL", "Area ONE\r\n Download /A\r\nEnd Area\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {.quiet = true}); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); }), 1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:3: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:4: AREAFROMCTL has no argument: a run stops here\n"
@@ -165,8 +165,8 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
 }
 
 TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
-  FakeSystem fake({"/NONE.CFG"});
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, {}); }), 2);
+  FakeSystem fake("/NONE.CFG");
+  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); }), 2);
   EXPECT_EQ(fake.host.console(), "Error : File not found -> /NONE.CFG\n");
 }
 
@@ -195,14 +195,16 @@ TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentIsAFinding) {
       {"\r\nFileArea\r\n  Download /A\r\nEnd\r\n", "FILEAREA"},
   };
   for (const Case& c : cases) {
-    FakeSystem fake({"/C.CFG"});
+    FakeSystem fake("/C.CFG");
     fake.host.AddFile("/C.CFG", "AREAFROMCTL /AREA.CTL\r\n");
     fake.host.AddFile("/AREA.CTL", c.block + "Area LAST\r\n  Download /B\r\nEnd Area\r\n");
     CheckReport report(fake.dos, {.quiet = true});
     ConfigCheck check(report);
     Settings settings;
     AreaTable areas;
-    EXPECT_EQ(RunUntilExit([&] { ReadConfiguration(fake.dos, settings, areas, &check); }),
+    EXPECT_EQ(RunUntilExit([&] {
+                ReadConfiguration(fake.dos, fake.configuration, settings, areas, &check);
+              }),
               kReturned)
         << c.block;
     // Without the check's console filter the import's own progress line shows too.

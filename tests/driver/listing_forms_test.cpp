@@ -34,7 +34,7 @@ struct Board {
     for (const std::string& path : kOutputs) host.AddFile(path, "earlier " + path);
   }
   int Run() {
-    return RunUntilExit([&] { RunOrbilex(dos); });
+    return RunUntilExit([&] { RunOrbilex(dos, "ORBILEX.CFG"); });
   }
   bool EarlierOutputsStay() const {
     for (const std::string& path : kOutputs) {
@@ -58,7 +58,7 @@ struct Board {
   }
 
   FakeHost host;
-  Dos dos{host, {}};
+  Dos dos{host};
 };
 
 TEST(ListingFormsTest, OneRunWritesEveryFormFromTheSameScan) {
@@ -165,8 +165,8 @@ TEST(ListingFormsTest, FormattingThreadsFailWhereTheWritersThreadWould) {
     host.AddDirectory("/out");
     host.SetEnvironment("ORBILEX_THREADS", threads);
     if (failing_write > 0) host.FailOn(FakeHost::Op::kWrite, failing_write, HostError::kNoSpace);
-    Dos dos(host, {});
-    const int status = RunUntilExit([&] { RunOrbilex(dos); });
+    Dos dos(host);
+    const int status = RunUntilExit([&] { RunOrbilex(dos, "ORBILEX.CFG"); });
     return std::make_pair(status, host.console());
   };
   const auto [status, console] = run("1", 0);

@@ -49,7 +49,7 @@ struct NewFilesRun {
   }
 
   int Run() {
-    return RunUntilExit([this] { RunOrbilex(fake.dos); });
+    return RunUntilExit([this] { RunOrbilex(fake.dos, fake.configuration); });
   }
 
   std::vector<std::string> Temporaries() const {
@@ -124,7 +124,7 @@ TEST(NewFilesRunTest, WithEveryFileNewItIsTheListingItself) {
       fake.host.AddSizedFile(file, 12345);
       fake.host.SetModified(file, kNow - 7 * kDay);
     }
-    ASSERT_EQ(RunUntilExit([&] { RunOrbilex(fake.dos); }), 0) << extra;
+    ASSERT_EQ(RunUntilExit([&] { RunOrbilex(fake.dos, fake.configuration); }), 0) << extra;
     const std::string listing = fake.host.Contents(kListing);
     EXPECT_EQ(listing.rfind("Banner\r\n", 0), 0u) << extra;
     EXPECT_EQ(listing.find('\x1A'), std::string::npos) << extra;

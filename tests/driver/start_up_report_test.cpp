@@ -16,7 +16,7 @@ std::string ReportWith(std::int64_t free_disk, std::int64_t free_memory) {
   FakeSystem fake;
   fake.host.SetFreeDiskSpace(free_disk);
   fake.host.SetFreeMemory(free_memory);
-  EXPECT_EQ(RunUntilExit([&] { RunOrbilex(fake.dos); }), 2);
+  EXPECT_EQ(RunUntilExit([&] { RunOrbilex(fake.dos, fake.configuration); }), 2);
   return fake.host.console();
 }
 

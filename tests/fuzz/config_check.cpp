@@ -133,15 +133,15 @@ std::string Described(const Settings& s, const AreaTable& areas) {
 // The check's reading of the same file: silent, never stopped by a missing argument, and, where
 // the run read to the end, the very settings and areas the run read.
 void CheckTheCheckReading(std::string_view bytes, int run_status, const std::string& run_reading) {
-  FakeSystem system({kConfigPath});
+  FakeSystem system(kConfigPath);
   system.host.AddFile(kConfigPath, std::string(bytes));
   system.host.AddFile(kControlPath, kControlFile);
   CheckReport report(system.dos, {});
   ConfigCheck observer(report);
   Settings settings;
   AreaTable areas;
-  const int status =
-      RunUntilExit([&] { ReadConfiguration(system.dos, settings, areas, &observer); });
+  const int status = RunUntilExit(
+      [&] { ReadConfiguration(system.dos, system.configuration, settings, areas, &observer); });
   REQUIRE(system.host.OpenHandles() == 0, "the check's reading leaves a file open");
   const std::string& console = system.host.console();
   if (run_status == kReturned) {
@@ -173,12 +173,13 @@ std::string CheckConfiguration(std::string_view bytes) {
     REQUIRE(lines == ReferenceLines(bytes), "the lines read differ from the file's lines");
     for (const std::string& line : lines) CheckKeyword(line);
 
-    FakeSystem system({kConfigPath});
+    FakeSystem system(kConfigPath);
     system.host.AddFile(kConfigPath, std::string(bytes));
     system.host.AddFile(kControlPath, kControlFile);
     Settings settings;
     AreaTable areas;
-    const int status = RunUntilExit([&] { ReadConfiguration(system.dos, settings, areas); });
+    const int status =
+        RunUntilExit([&] { ReadConfiguration(system.dos, system.configuration, settings, areas); });
     const std::string& console = system.host.console();
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a file is left open");

@@ -623,7 +623,7 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
   host.SetTerminal(board.terminal);
   host.AddDirectory("/out");
   if (threads != nullptr) host.SetEnvironment("ORBILEX_THREADS", threads);
-  Dos dos(host, {});
+  Dos dos(host);
   areas = AreaTable();
   areas.Prepare();
   for (std::size_t k = 1; k <= board.lists.size(); ++k) {
@@ -703,7 +703,7 @@ std::string CheckListing(std::string_view bytes) {
     for (std::size_t k = 1; k <= board.lists.size(); ++k) MakeArea(host, board, k);
     Rows rows(run.listing);
     if (board.settings.BuildAreaIndex) ExpectIndex(rows, board.settings, areas);
-    Dos again(host, {});
+    Dos again(host);
     std::vector<AreaCounts> counts;
     for (int k = 1; k <= areas.AreaCount(); ++k) {
       counts.push_back(ExpectArea(rows, again, host, board, areas, k, console));

@@ -373,7 +373,7 @@ TEST_F(Win32HostTest, ADriveRootIsAHostPathNotCodePage437) {
   MakeFile(L"\x4E2D\x6587\\A.ZIP", "12345");
   SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", Wide(L"\x4E2D\x6587").c_str());
   {
-    Dos dos(host_, {});
+    Dos dos(host_);
     InputFile list(dos);
     ASSERT_EQ(list.OpenForReading("X:\\FILES.BBS"), 0);
     EXPECT_EQ(list.ReadLine().str(), "A.ZIP one");
@@ -447,7 +447,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
   MakeFile(L"Sub\\A.ZIP", "12345");
   for (const std::wstring& root : {root_, root_ + L"\\"}) {
     SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", root.c_str());
-    Dos dos(host_, {});
+    Dos dos(host_);
     InputFile list(dos);
     ASSERT_EQ(list.OpenForReading("X:\\SUB\\FILES.BBS"), 0);
     EXPECT_EQ(list.ReadLine().str(), "A.ZIP one");

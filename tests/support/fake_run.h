@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/configuration.h"
 #include "dos/dos.h"
 #include "host/host-fake.h"
 
@@ -21,9 +23,12 @@ inline int RunUntilExit(const std::function<void()>& body) {
   return kReturned;
 }
 
-// A fake host with the DOS services over it.
+// A fake host with the DOS services over it, and the configuration file that a command line of
+// config_word (none: ORBILEX.CFG) names.
 struct FakeSystem {
-  explicit FakeSystem(std::vector<std::string> arguments = {}) : dos(host, std::move(arguments)) {}
+  explicit FakeSystem(std::optional<std::string> config_word = std::nullopt)
+      : configuration(ConfigurationFileName(config_word)), dos(host) {}
+  Text configuration;
   FakeHost host;
   Dos dos;
 };
