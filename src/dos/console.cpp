@@ -1,6 +1,5 @@
 #include "dos/console.h"
 
-#include "dos/dos.h"
 #include "host/host.h"
 #include "text/text_shaping.h"
 
@@ -13,8 +12,8 @@ constexpr std::uint64_t kSpinnerIntervalMs = 50;
 
 }  // namespace
 
-Console::Console(Dos& dos, Host& host)
-    : dos_(dos), host_(host), terminal_(host.ConsoleIsTerminal()) {
+Console::Console(Host& host, WriteFailed write_failed)
+    : host_(host), write_failed_(std::move(write_failed)), terminal_(host.ConsoleIsTerminal()) {
   const auto no_color = host.Environment("NO_COLOR");
   colours_ = terminal_ && !(no_color && !no_color->empty());
 }
@@ -22,7 +21,7 @@ Console::Console(Dos& dos, Host& host)
 void Console::Emit(std::string_view bytes) {
   if (bytes.empty()) return;
   if (const HostError error = host_.ConsoleWrite(bytes); error != HostError::kNone) {
-    dos_.ConsoleFailed(error);
+    if (write_failed_) write_failed_(error);
   }
 }
 

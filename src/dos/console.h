@@ -7,8 +7,8 @@
 
 namespace orbilex {
 
-class Dos;
 class Host;
+enum class HostError;
 
 // What a console line tells: progress and information, or a problem of its severity. A quiet run
 // and the check keep the problem lines and know them by this, never by their wording.
@@ -20,7 +20,10 @@ enum class LineKind { kInfo, kWarning, kError, kFatal };
 // as the screen would finally show it, ended by "\n".
 class Console {
  public:
-  Console(Dos& dos, Host& host);
+  // Called when a write to standard output fails: nothing more can be said (the run's owner
+  // ends it); none, and the failed write is passed by.
+  using WriteFailed = std::function<void(HostError error)>;
+  explicit Console(Host& host, WriteFailed write_failed = {});
 
   void WriteText(std::string_view text);
   void WriteChar(char c);
@@ -73,8 +76,8 @@ class Console {
   void EmitLine(std::string& line);
   bool Keeps(std::string_view line) const { return !keep_ || keep_(line, kind_); }
 
-  Dos& dos_;
   Host& host_;
+  WriteFailed write_failed_;
   bool terminal_;
   bool colours_;
   std::string line_;                 // what the current screen line shows

@@ -6,7 +6,7 @@ namespace orbilex {
 
 Dos::Dos(Host& host)
     : host_(host),
-      console_(*this, host),
+      console_(host, [this](HostError error) { ConsoleFailed(error); }),
       paths_(host, [this](HostError error) { return Relieve(error); }) {}
 
 bool Dos::Relieve(HostError error) {

@@ -36,7 +36,7 @@ TEST(ConsoleTest, RedirectedOutputIsTheFinalScreenLineWithoutControlBytes) {
 TEST(ConsoleTest, TerminalGetsColoursAndTheSpinnerInPlace) {
   FakeSystem fake;
   fake.host.SetTerminal(true);
-  Console c(fake.dos, fake.host);
+  Console c(fake.host);
   c.ClearScreen();
   c.SetTextColor(143);
   c.SetTextColor(5);
@@ -53,7 +53,7 @@ TEST(ConsoleTest, NoColorKeepsColourSequencesOff) {
   FakeSystem fake;
   fake.host.SetTerminal(true);
   fake.host.SetEnvironment("NO_COLOR", "1");
-  Console c(fake.dos, fake.host);
+  Console c(fake.host);
   c.SetTextColor(14);
   c.HighIntensity();
   c.WriteText("plain");
@@ -103,7 +103,7 @@ TEST(ConsoleTest, TheEndOfTheRunResetsTheTerminalsAttributes) {
     FakeSystem fake;
     fake.host.SetTerminal(c.terminal);
     fake.host.SetEnvironment("NO_COLOR", c.no_color);
-    Console c_console(fake.dos, fake.host);
+    Console c_console(fake.host);
     c_console.WriteText("X");
     const std::string before = fake.host.console();
     c_console.FinishAtExit();
