@@ -20,14 +20,20 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
   return parts;
 }
 
-// Made in one allocation: every file found is joined so to its directory for its size.
-std::string JoinHost(const std::string& base, std::string_view name) {
+// base and name joined into path, which keeps its room: every file found is joined so to its
+// directory for its size, with no allocation once the room is there.
+void JoinHostInto(const std::string& base, std::string_view name, std::string& path) {
   const bool separate = !base.empty() && base.back() != '/';
-  std::string path;
+  path.clear();
   path.reserve(base.size() + (separate ? 1 : 0) + name.size());
   path.append(base);
   if (separate) path.push_back('/');
   path.append(name);
+}
+
+std::string JoinHost(const std::string& base, std::string_view name) {
+  std::string path;
+  JoinHostInto(base, name, path);
   return path;
 }
 
@@ -177,9 +183,9 @@ FoundFile DosPaths::FindFile(std::string_view directory, std::string_view name) 
     found.size = *entry->size;
     found.modified = entry->modified;
   } else {
-    const std::string path = JoinHost(last_search_host_dir_, entry->name);
-    PathInfo info = host_.Stat(path);
-    while (info.error != HostError::kNone && Relieve(info.error)) info = host_.Stat(path);
+    JoinHostInto(last_search_host_dir_, entry->name, found_path_);
+    PathInfo info = host_.Stat(found_path_);
+    while (info.error != HostError::kNone && Relieve(info.error)) info = host_.Stat(found_path_);
     if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return found;
     found.size = info.size;
     found.modified = info.modified;

@@ -79,6 +79,7 @@ class DosPaths {
   std::string last_search_dir_;
   std::string last_search_host_dir_;
   int last_search_status_ = 0;
+  std::string found_path_;  // the host path of the file found last, its room kept for the next
 };
 
 }  // namespace orbilex

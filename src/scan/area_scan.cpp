@@ -32,8 +32,7 @@ bool AreaScan::CountsUnlisted() const { return settings_.JsonFormat == 2; }
 
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
 
-bool AreaScan::AtEnd() {
-  if (!unlisted_started_ && !list_.AtEndOfFile()) return false;
+bool AreaScan::AtEndAfterList() {
   if (!settings_.ListUnlisted) {
     if (CountsUnlisted() && !unlisted_counted_) {
       unlisted_counted_ = true;
@@ -61,17 +60,12 @@ void AreaScan::StartUnlisted() {
 }
 
 ScanLine AreaScan::ReadUnlistedLine() {
-  ScanLine result;
   if (next_description_line_ < description_.size()) {
-    result.kind = ScanLine::Kind::kContinuation;
     const std::string_view line = Clip(description_[next_description_line_++]);
-    result.continuation = PrepareDescription(settings_, line, prepared_);
-    if (CountsUnlisted()) result.continuation_as_written = line;
     const std::size_t text = line.find_first_not_of(kBlank);
-    result.continuation_indent = text == std::string_view::npos ? 0 : text;
-    return result;
+    return Continuation(line, text == std::string_view::npos ? 0 : text);
   }
-  if (next_unlisted_ == unlisted_.size()) return result;
+  if (next_unlisted_ == unlisted_.size()) return {};
   found_ = std::move(unlisted_[next_unlisted_++]);
   description_ = ReadFileDescription(dos_.host(), host_directory_ + found_.name);
   next_description_line_ = description_.empty() ? 0 : 1;
@@ -96,6 +90,15 @@ ScanLine AreaScan::FoundEntry(std::string_view description) {
   return result;
 }
 
+ScanLine AreaScan::Continuation(std::string_view text, std::size_t indent) {
+  ScanLine result;
+  result.kind = ScanLine::Kind::kContinuation;
+  result.continuation = PrepareDescription(settings_, text, prepared_);
+  if (CountsUnlisted()) result.continuation_as_written = text;
+  result.continuation_indent = indent;
+  return result;
+}
+
 bool AreaScan::SkipTo(const ScanPosition& at) {
   while (reads_ < at.reads) {
     if (AtEnd()) return false;
@@ -107,15 +110,11 @@ bool AreaScan::SkipTo(const ScanPosition& at) {
 ScanLine AreaScan::ReadLine() {
   ++reads_;
   if (unlisted_started_) return ReadUnlistedLine();
-  ScanLine result;
   const ListLine line = lines_.Read(list_.ReadLineView());
   if (line.IsContinuation()) {
-    if (!last_lookup_found_) return result;
-    result.kind = ScanLine::Kind::kContinuation;
-    result.continuation = PrepareDescription(settings_, line.DescriptionAfterField(), prepared_);
-    if (CountsUnlisted()) result.continuation_as_written = line.DescriptionAfterField();
-    result.continuation_indent = line.IndentAfterField();
-    return result;
+    if (!last_lookup_found_) return {};
+    const ListLine::FieldText after = line.AfterField();
+    return Continuation(after.text, after.indent);
   }
   NamedFile named = LookUpNameLine(dos_.paths(), area_.slot->AreaPath, line);
   found_ = std::move(named.found);
@@ -123,7 +122,7 @@ ScanLine AreaScan::ReadLine() {
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) {
     if (!line.FirstWord().empty()) ++totals_.missing;
-    return result;
+    return {};
   }
   if (settings_.ListUnlisted || CountsUnlisted()) named_.emplace_back(named.name);
   return FoundEntry(named.description);

@@ -56,8 +56,9 @@ class AreaScan {
   int Open();
   // Marks the area as skipped because its list could not be opened with code.
   void Skip(int code) { area_.open_error = code; }
-  // True once the list, and with LISTUNLISTED the area's unlisted files, have ended.
-  bool AtEnd();
+  // True once the list, and with LISTUNLISTED the area's unlisted files, have ended. Asked
+  // before every line, so the list's own test is inline.
+  bool AtEnd() { return (unlisted_started_ || list_.AtEndOfFile()) && AtEndAfterList(); }
   // True once the list's lines have ended, whatever follows them.
   bool ListEnded() { return unlisted_started_ || list_.AtEndOfFile(); }
   // The next line; its texts hold until the next call.
@@ -72,12 +73,17 @@ class AreaScan {
   bool SkipTo(const ScanPosition& at);
 
  private:
+  // AtEnd once the list's lines have ended.
+  bool AtEndAfterList();
   // The files no list line named, read once the list has ended.
   void StartUnlisted();
   bool CountsUnlisted() const;
   ScanLine ReadUnlistedLine();
   // The entry of found_, counted in the totals, with description prepared.
   ScanLine FoundEntry(std::string_view description);
+  // A continuation line of text, prepared like a description (and as written, for JSONFORMAT
+  // 2), behind indent blanks.
+  ScanLine Continuation(std::string_view text, std::size_t indent);
 
   Dos& dos_;
   const Settings& settings_;

@@ -35,8 +35,7 @@ std::string_view PrepareDescription(const Settings& settings, std::string_view d
   if (!settings.Caps) return trimmed;
   // The board's own code page tells which bytes are letters with a capital.
   const CodePage& page = BoardCodePage(settings);
-  std::transform(trimmed.begin(), trimmed.end(), buffer.begin(),
-                 [&page](char c) { return UpperChar(page, c); });
+  CopyUpper(page, trimmed, buffer.data());
   return std::string_view(buffer.data(), trimmed.size());
 }
 

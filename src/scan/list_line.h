@@ -21,6 +21,8 @@ class ListLine {
   std::string_view FirstWord() const;
   // The rest of the line after the first word, trimmed.
   std::string_view DescriptionAfterWord() const;
+  // The same, the first word (FirstWord()) already at hand: it is not looked for again.
+  std::string_view DescriptionAfterWord(std::string_view first_word) const;
   // The name field, columns 1 to 12, up to its first blank: what is looked up for a first word
   // longer than 12 characters that names no file.
   std::string_view NameField() const;
@@ -30,8 +32,16 @@ class ListLine {
   // The blanks in front of that text from column 13 on: a continuation line's own indent beyond
   // the name field. 0 when the line holds no text there.
   std::size_t IndentAfterField() const;
+  // Both at once, for each continuation line of a list: its blanks are passed once.
+  struct FieldText {
+    std::string_view text;
+    std::size_t indent = 0;
+  };
+  FieldText AfterField() const;
 
  private:
+  std::string_view DescriptionAfter(std::size_t word_end) const;
+
   std::string_view text_;
 };
 

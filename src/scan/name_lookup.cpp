@@ -7,7 +7,7 @@ NamedFile LookUpNameLine(DosPaths& paths, std::string_view directory, const List
   if (word.empty()) return listed;
   listed.found = paths.FindFile(directory, word);
   listed.name = word;
-  listed.description = line.DescriptionAfterWord();
+  listed.description = line.DescriptionAfterWord(word);
   if (listed.found.status == 0 || word.size() <= kListNameField) return listed;
   FoundFile by_field = paths.FindFile(directory, line.NameField());
   if (by_field.status != 0) return listed;

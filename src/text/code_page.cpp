@@ -55,6 +55,18 @@ constexpr std::array<CodePage, kCodePageNumbers.size()> kPages = {
     MakePage(866, t::kCp866Chars, t::kCp866Pairs),
 };
 
+// CopyUpper takes eight bytes below 0x80 at a time as ASCII's a to z: no page may give a byte
+// there another capital.
+constexpr bool AsciiCapitalsOnly() {
+  for (const CodePage& page : kPages) {
+    for (int b = 0; b < 0x80; ++b) {
+      if (page.upper[b] != (b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b)) return false;
+    }
+  }
+  return true;
+}
+static_assert(AsciiCapitalsOnly());
+
 // The code point of the UTF-8 sequence at the start of s and its length, or length 0 when s does
 // not begin with a well-formed sequence (overlong forms, surrogates and values past U+10FFFF are
 // not well-formed).
@@ -174,9 +186,30 @@ bool FromUtf8(const CodePage& page, std::string_view utf8, std::string& bytes) {
 }
 
 std::string UpperStr(const CodePage& page, std::string_view s) {
-  std::string upper(s);
-  for (char& c : upper) c = UpperChar(page, c);
+  std::string upper(s.size(), '\0');
+  CopyUpper(page, s, upper.data());
   return upper;
+}
+
+void CopyUpper(const CodePage& page, std::string_view s, char* out) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if ((word & kHighBits) != 0) {
+      for (std::size_t j = i; j < i + 8; ++j) out[j] = UpperChar(page, s[j]);
+      continue;
+    }
+    // Each byte is at most 0x7F, so no sum carries into the next byte: the high bit tells
+    // "from a on" and "beyond z", and a lower-case letter loses its 0x20.
+    const std::uint64_t from_a = word + kOnes * (0x80 - 'a');
+    const std::uint64_t beyond_z = word + kOnes * (0x80 - 'z' - 1);
+    word ^= (from_a & ~beyond_z & kHighBits) >> 2;
+    std::memcpy(out + i, &word, sizeof word);
+  }
+  for (; i < s.size(); ++i) out[i] = UpperChar(page, s[i]);
 }
 
 }  // namespace orbilex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace orbilex {
 
@@ -53,7 +54,20 @@ bool IsControlByte(char c) {
 
 }  // namespace
 
-bool HasControlByte(std::string_view s) { return std::any_of(s.begin(), s.end(), IsControlByte); }
+// Asked of every name of every directory read, so eight bytes are tested at a time: a byte below
+// 0x20 borrows past its high bit when 0x20 is taken from it, and 0x7F becomes 0 when xored.
+bool HasControlByte(std::string_view s) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    const std::uint64_t del = word ^ (kOnes * 0x7F);
+    if ((((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del)) & kHighBits) return true;
+  }
+  return std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), IsControlByte);
+}
 
 std::string ControlBytesEscaped(std::string_view s) {
   constexpr char kHex[] = "0123456789ABCDEF";

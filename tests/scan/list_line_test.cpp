@@ -84,12 +84,15 @@ TEST(ListLineTest, FirstWordAndTheTextsAfterIt) {
       {"a leading blank names no file", " A.ZIP  text", "", "A.ZIP  text", "", ""},
       {"a tab after the name", "A.ZIP\ttext", "A.ZIP", "text", "A.ZIP", ""},
       {"an empty line", "", "", "", "", ""},
+      {"a continuation with blanks after it", Blanks(14) + "more  text  ", "", "more  text", "",
+       "more  text"},
   };
   for (const Case& c : cases) {
     ListLineReader reader;
     const ListLine line = reader.Read(c.raw);
     EXPECT_EQ(std::string(line.FirstWord()), c.word) << c.what;
     EXPECT_EQ(std::string(line.DescriptionAfterWord()), c.after_word) << c.what;
+    EXPECT_EQ(std::string(line.DescriptionAfterWord(line.FirstWord())), c.after_word) << c.what;
     EXPECT_EQ(std::string(line.NameField()), c.field) << c.what;
     EXPECT_EQ(std::string(line.DescriptionAfterField()), c.after_field) << c.what;
   }
@@ -100,8 +103,14 @@ TEST(ListLineTest, IndentAfterTheNameField) {
     std::string raw;
     std::size_t indent;
   } cases[] = {
-      {Blanks(12) + "text", 0}, {Blanks(15) + "text", 3}, {"\t\t\ttext", 12}, {Blanks(20), 0},
-      {Blanks(12), 0},          {"A.ZIP       text", 0},  {"A.ZIP", 0},
+      {Blanks(12) + "text", 0},
+      {Blanks(15) + "text", 3},
+      {"\t\t\ttext", 12},
+      {Blanks(20), 0},
+      {Blanks(12), 0},
+      {"A.ZIP       text", 0},
+      {"A.ZIP", 0},
+      {Blanks(13) + "x  ", 1},
   };
   for (const auto& c : cases) {
     ListLineReader reader;

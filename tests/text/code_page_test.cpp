@@ -91,5 +91,27 @@ TEST(CodePageTest, CapitalsAreTheCodePagesOwnPairs) {
   }
 }
 
+// CopyUpper takes eight ASCII bytes at a time: every byte value at every place of a word, beside
+// high bytes that send a word the byte-by-byte way, gives what the page's table gives.
+TEST(CodePageTest, CopyUpperGivesTheTablesCapitalAtEveryPlace) {
+  for (const int number : kCodePageNumbers) {
+    const CodePage& page = CodePageOf(number);
+    for (int b = 0; b < 256; ++b) {
+      for (const std::size_t length : {1u, 7u, 8u, 9u, 16u, 17u, 255u}) {
+        for (std::size_t at = 0; at < length; at += 3) {
+          std::string text(length, 'q');
+          text[at] = static_cast<char>(b);
+          std::string expected = text;
+          for (char& c : expected) c = static_cast<char>(page.upper[static_cast<unsigned char>(c)]);
+          std::string upper(length, '\0');
+          CopyUpper(page, text, upper.data());
+          ASSERT_EQ(upper, expected) << number << " byte " << b << " at " << at << " of " << length;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(UpperStr(CodePageOf(437), "`az{@AZ[ file_id.diz \x84x"), "`AZ{@AZ[ FILE_ID.DIZ \x8EX");
+}
+
 }  // namespace
 }  // namespace orbilex

@@ -65,6 +65,21 @@ TEST(ControlBytesTest, EscapedAsUpperCaseHex) {
   }
 }
 
+// Names are tested eight bytes at a time: each byte value at each place of a longer text.
+TEST(HasControlByteTest, EveryByteAtEveryPlace) {
+  for (int b = 0; b < 256; ++b) {
+    const bool control = b < 0x20 || b == 0x7F;
+    for (const std::size_t length : {1u, 8u, 12u, 16u, 23u}) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, '\xFF');
+        text[at] = static_cast<char>(b);
+        ASSERT_EQ(HasControlByte(text), control)
+            << "byte " << b << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 TEST(SpacesTest, EightBitCount) {
   EXPECT_EQ(Spaces(0), "");
   EXPECT_EQ(Spaces(255), std::string(255, ' '));
