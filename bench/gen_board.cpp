@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes a synthetic board for the benchmark:
 //
-//   orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree]
+//   orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree | shared]
 //
 // BOARD_DIR/ORBILEX.CFG turns every listing option on and names the areas C:\FILES\A001 ... (the
 // run maps drive C: to BOARD_DIR). Each area directory files/aNNN holds FILES.BBS, whose names are
@@ -13,6 +13,10 @@
 // BOARD_DIR/OUTPUTS.CFG the same with the UTF-8 listing, the HTML page and the JSON document.
 // With "tree" the areas are not named one by one: one AREATREE line lists every directory under
 // C:\FILES (MAXAREAS making room for them all), and up to 10,000 areas may be asked for.
+// With "shared" every area lies over one directory, files/a001 with FILES_PER_AREA files: the
+// others (a002 on) are links to it, each area reads the same list, and the list names one file
+// in kSharedListEvery, each of them there (a huge upload directory that one list describes in
+// part).
 // Prints "<files that must be listed> <their bytes> <new files among them>".
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +53,9 @@ constexpr std::array<std::string_view, 40> kWords = {
 std::mt19937_64 g_random(0x0B1E);
 // The areas are one tree's directories.
 bool g_tree = false;
+// The areas lie over one directory.
+bool g_shared = false;
+constexpr std::uint64_t kSharedListEvery = 15;
 
 std::uint64_t Below(std::uint64_t n) { return g_random() % n; }
 
@@ -167,13 +174,18 @@ struct Listed {
   std::uint64_t new_files = 0;
 };
 
-// One area: its directory with the files and the list that names them.
+// One area: its directory with the files and the list that names them (with "shared", one in
+// kSharedListEvery of them).
 void WriteArea(const std::string& dir, int area, std::uint64_t files, Listed& listed) {
   MakeDirectory(dir);
   std::string list = " ========== Area " + std::to_string(area) + " ==========\r\n\r\n";
   for (std::uint64_t i = 0; i < files; ++i) {
     const std::string name = DiskName(i);
-    if (Below(10) != 0) {
+    if (g_shared && i % kSharedListEvery != 0) {
+      MakeSparseFile(dir + "/" + name, FileSize(), ModificationTime());
+      continue;
+    }
+    if (g_shared || Below(10) != 0) {
       const std::uint64_t size = FileSize();
       const std::int64_t modified = ModificationTime();
       MakeSparseFile(dir + "/" + name, size, modified);
@@ -200,8 +212,10 @@ void WriteArea(const std::string& dir, int area, std::uint64_t files, Listed& li
 
 int main(int argc, char** argv) {
   g_tree = argc == 5 && std::string_view(argv[4]) == "tree";
-  if (argc != 4 && !g_tree) {
-    std::fprintf(stderr, "usage: orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree]\n");
+  g_shared = argc == 5 && std::string_view(argv[4]) == "shared";
+  if (argc != 4 && !g_tree && !g_shared) {
+    std::fprintf(stderr,
+                 "usage: orbilex_bench_gen_board BOARD_DIR AREAS FILES_PER_AREA [tree | shared]\n");
     return 2;
   }
   const std::string board = argv[1];
@@ -223,8 +237,19 @@ int main(int argc, char** argv) {
                                         "JSONFNAME ALLFILES.JSN\r\n");
   WriteFile(board + "/BANNER.TXT", "Welcome to the benchmark board.\r\n" + Words(70) + "\r\n\r\n");
   Listed listed;
-  for (int area = 1; area <= areas; ++area) {
-    WriteArea(board + "/files/" + AreaDirName(area), area, files, listed);
+  if (g_shared) {
+    WriteArea(board + "/files/" + AreaDirName(1), 1, files, listed);
+    for (int area = 2; area <= areas; ++area) {
+      const std::string link = board + "/files/" + AreaDirName(area);
+      if (symlink(AreaDirName(1).c_str(), link.c_str()) != 0 && errno != EEXIST) Fail(link);
+    }
+    listed.files *= static_cast<std::uint64_t>(areas);
+    listed.bytes *= static_cast<std::uint64_t>(areas);
+    listed.new_files *= static_cast<std::uint64_t>(areas);
+  } else {
+    for (int area = 1; area <= areas; ++area) {
+      WriteArea(board + "/files/" + AreaDirName(area), area, files, listed);
+    }
   }
   std::printf("%llu %llu %llu\n", static_cast<unsigned long long>(listed.files),
               static_cast<unsigned long long>(listed.bytes),
