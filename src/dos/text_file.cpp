@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr std::size_t kWriteBufferSize = 1024 * 1024;
+// The bytes of a large output written between two hints to start their writeback: the disk then
+// writes alongside the run instead of all at the commit's sync.
+constexpr std::uint64_t kWritebackStep = 8 * 1024 * 1024;
 
 std::string ParentOf(const std::string& host_path) {
   const auto slash = host_path.find_last_of('/');
@@ -189,6 +192,7 @@ void OutputFile::StartWriting(State state) {
   tail_.clear();
   flushed_ = 0;
   flushed_out_ = 0;
+  written_back_ = 0;
 }
 
 void OutputFile::CreateEmpty(std::string_view name) {
@@ -288,6 +292,7 @@ void OutputFile::CutAtEndOfFileMark() {
   }
   flushed_ = cut;
   flushed_out_ = file_cut;
+  written_back_ = std::min(written_back_, file_cut);
   tail_.clear();
 }
 
@@ -308,6 +313,10 @@ void OutputFile::Flush() {
   }
   flushed_ += used_;
   flushed_out_ += bytes.size();
+  if (flushed_out_ - written_back_ >= kWritebackStep) {
+    dos_.host().StartWriteback(handle_);
+    written_back_ = flushed_out_;
+  }
   if (state_ == State::kCreated) {
     // Only the banner is written before appending starts; keep its end for the 0x1A rule.
     tail_.append(buffer_.get(), used_);

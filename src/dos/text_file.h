@@ -146,10 +146,11 @@ class OutputFile {
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
-  std::string tail_;               // the last bytes already flushed, up to 128, as written
-  std::uint64_t flushed_ = 0;      // bytes flushed, as written
-  std::uint64_t flushed_out_ = 0;  // the same in the file, encoded
-  std::string encoded_;            // the buffer's UTF-8 form while it is flushed
+  std::string tail_;                // the last bytes already flushed, up to 128, as written
+  std::uint64_t flushed_ = 0;       // bytes flushed, as written
+  std::uint64_t flushed_out_ = 0;   // the same in the file, encoded
+  std::uint64_t written_back_ = 0;  // flushed_out_ at the last writeback hint
+  std::string encoded_;             // the buffer's UTF-8 form while it is flushed
 };
 
 }  // namespace orbilex

@@ -268,6 +268,11 @@ class PosixHost final : public Host {
     return HostError::kNone;
   }
 
+  // Asks the kernel to write out the file's dirty pages now; errors show at Sync.
+  void StartWriteback(FileHandle handle) override {
+    sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+
   HostError SyncDirectory(const std::string& path) override {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FromErrno(errno);

@@ -79,6 +79,9 @@ class Host {
   virtual HostError Close(FileHandle handle) = 0;
   // Makes what was written to the file durable: it is on the disk once this returns.
   virtual HostError Sync(FileHandle handle) = 0;
+  // Starts putting what was written to the file so far on the disk, without waiting for it, so
+  // that the Sync at the end finds little left to do. A hint: a host may do nothing.
+  virtual void StartWriteback(FileHandle /*handle*/) {}
   // Makes the renames done in the directory durable, where the host can; some network file
   // systems refuse it.
   virtual HostError SyncDirectory(const std::string& path) = 0;
