@@ -35,9 +35,12 @@ int HelpersWithin(Host& host, int helpers) {
 
 }  // namespace
 
-// What a helper's reading of an area gave so far, kept where an exception ends it.
+// What a helper's reading of an area gave so far, kept where it ends early.
 struct AreaPool::Reading {
   bool opened = false;  // Opened was published
+  // A call lacked descriptors or memory (the helper's relief): the area goes back to the writer
+  // from the lines handed over, and nothing read since counts.
+  bool short_of_room = false;
   bool done = false;    // nothing more to publish: the list was handed over, or the pool stops
   ScanPosition handed;  // where the lines of the published chunks end
   LineChunk chunk;      // lines read, not yet published
@@ -75,7 +78,9 @@ void AreaPool::Stop(Dos* dos) {
   Lock lock(mutex_);
   stopping_ = true;
   changed_.notify_all();
-  if (dos != nullptr) Await(*dos, lock, [&] { return running_ == 0; });
+  // A run that stops meanwhile leaves its helpers as they are: one may be blocked in a call that
+  // never returns, and the run's end does not wait for it.
+  if (dos != nullptr && !Await(*dos, lock, [&] { return running_ == 0; })) return;
   lock.unlock();
   for (std::thread& helper : helpers_) {
     if (helper.joinable()) helper.join();
@@ -182,18 +187,14 @@ bool AreaPool::ServeStats(Lock& lock) {
 
 bool AreaPool::Prepare(int k) {
   Reading reading;
-  bool short_of_room = false;
   try {
     Read(k, reading);
-  } catch (HelperStop& stop) {
-    reading.ended.stop = std::move(stop);
-  } catch (const HelperShortage&) {
-    short_of_room = true;
   } catch (const std::bad_alloc&) {
-    short_of_room = true;
+    reading.short_of_room = true;
   } catch (const std::system_error&) {
-    short_of_room = true;
+    reading.short_of_room = true;
   }
+  const bool short_of_room = reading.short_of_room;
   if (reading.stats) {
     if (reading.scout) reading.scout->Finish();
     reading.stats->Close();
@@ -232,7 +233,14 @@ void AreaPool::Read(int k, Reading& reading) {
     reading.stats = std::make_shared<StatAhead>(host_);
     stats_host.emplace(base, *reading.stats);
   }
-  HelperDos dos(stats_host ? static_cast<Host&>(*stats_host) : base);
+  // The helper's own DOS services: its own directory index and path lookups, no console. A call
+  // that lacks descriptors or memory is never taken for a missing file or directory: the relief
+  // notes it, and the reading returns at its next step.
+  Dos dos(stats_host ? static_cast<Host&>(*stats_host) : base);
+  dos.SetRelief([&reading] {
+    reading.short_of_room = true;
+    return false;
+  });
   AreaScan scan(dos, settings_, areas_, k);
   Opened opened;
   std::string host_path;
@@ -240,6 +248,7 @@ void AreaPool::Read(int k, Reading& reading) {
     const PathInfo info = host_.Stat(host_path);
     opened.handed_over = info.error == HostError::kNone && info.kind == EntryKind::kOther;
   }
+  if (reading.short_of_room) return;
   opened.area = scan.area();
   if (opened.handed_over) {
     reading.done = true;
@@ -247,6 +256,11 @@ void AreaPool::Read(int k, Reading& reading) {
     return;
   }
   opened.open_status = scan.Open();
+  if (reading.short_of_room) return;
+  if (dos.Stopped()) {
+    // The open met a break: the writer opens the list itself and meets it there.
+    return;
+  }
   Publish(k, std::move(opened));
   reading.opened = true;
 
@@ -264,10 +278,9 @@ void AreaPool::Read(int k, Reading& reading) {
   for (std::size_t lines = 0;; ++lines) {
     const ScanPosition before = scan.Position();
     if (reading.scout && lines % (Scout::kLead / 4) == 0) reading.scout->Follow(lines);
-    reading.ended.stop_in_end_test = true;
     if (scan.AtEnd()) break;
-    reading.ended.stop_in_end_test = false;
     const ScanLine line = scan.ReadLine();
+    if (reading.short_of_room || dos.Stopped()) break;
     if (!reading.chunk.Fits(line)) {
       if (!Publish(k, std::move(reading.chunk))) {
         reading.done = true;
@@ -278,7 +291,11 @@ void AreaPool::Read(int k, Reading& reading) {
     }
     reading.chunk.Add(line);
   }
-  reading.ended.stop_in_end_test = false;
+  if (reading.short_of_room) return;
+  if (dos.Stopped()) {
+    reading.ended.stop = dos.stop();
+    return;
+  }
   reading.ended.close_status = scan.Close();
   reading.ended.totals = scan.totals();
 }
@@ -338,14 +355,16 @@ void AreaPool::Wake() {
 }
 
 template <class Ready>
-void AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
+bool AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
   while (!ready()) {
     if (ready_.wait_for(lock, kBreakPoll) == std::cv_status::timeout) {
       lock.unlock();
-      dos.CheckBreak();
+      const bool stopped = dos.CheckBreak();
       lock.lock();
+      if (stopped) return false;
     }
   }
+  return true;
 }
 
 AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
@@ -356,7 +375,7 @@ AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
   }
   // With no helper left (each ended for want of room, or they were stopped), an area that none
   // took is the writer's.
-  Await(dos, lock, [&] { return AreaOf(k).opened || running_ == 0; });
+  if (!Await(dos, lock, [&] { return AreaOf(k).opened || running_ == 0; })) return {};
   Area& area = AreaOf(k);
   if (!area.opened) {
     area.opened = true;
@@ -367,10 +386,14 @@ AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
 
 bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
   Lock lock(mutex_);
-  Await(dos, lock, [&] {
+  const bool ready = Await(dos, lock, [&] {
     const Area& area = AreaOf(k);
     return !area.chunks.empty() || area.ended;
   });
+  if (!ready) {
+    ended = Ended();  // the run is stopped: nothing more is read
+    return false;
+  }
   Area& area = AreaOf(k);
   if (area.chunks.empty()) {
     ended = area.end;

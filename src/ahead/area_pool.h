@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "ahead/helper_dos.h"
 #include "ahead/line_chunk.h"
 #include "ahead/scout.h"
 #include "ahead/stat_ahead.h"
 #include "board/area_table.h"
 #include "board/settings.h"
+#include "dos/stop.h"
 #include "scan/area_scan.h"
 #include "scan/scanned_area.h"
 
@@ -63,8 +63,10 @@ class AreaPool {
   // How an area's lines ended.
   struct Ended {
     int close_status = 0;
-    std::optional<HelperStop> stop;  // the reading stopped early: no close
-    bool stop_in_end_test = false;   // the stop came from the end test, not from a line's read
+    // The reading made the run's stop after the lines it handed over (a failed read): no
+    // close. The writer makes the same stop when its turn comes, after everything the area gave
+    // before it.
+    std::optional<orbilex::Stop> stop;
     AreaTotals totals;
     // The helper gave the area back after the lines it handed over, which end here: the writer
     // reads on from there itself.
@@ -74,7 +76,7 @@ class AreaPool {
   AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
            std::size_t budget = kBudget);
   // Stops the helpers and waits for them; only a run that ends early gets here while a helper
-  // works (on the fake host: the real hosts end the process without it).
+  // works (on the fake host: the real hosts end the process while the driver keeps the pool).
   ~AreaPool();
   AreaPool(const AreaPool&) = delete;
   AreaPool& operator=(const AreaPool&) = delete;
@@ -90,7 +92,9 @@ class AreaPool {
   // After the last area: stops the helpers and waits for them, polling dos for a break.
   void Finish(Dos& dos);
 
-  // The writer's side, for area k = 1, 2, ... in order. Each wait polls dos for a break.
+  // The writer's side, for area k = 1, 2, ... in order. Each wait polls dos for a break; once
+  // the run is stopped (Dos::Stopped) they return at once with nothing, and the helpers are left
+  // as they are for the run's end.
   Opened WaitOpened(Dos& dos, int k);
   // The next chunk of area k's lines into chunk; false once they have ended, with ended set.
   bool NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended);
@@ -140,9 +144,10 @@ class AreaPool {
   bool Publish(int k, LineChunk&& chunk);
   void Publish(int k, Opened opened);
   void Publish(int k, Ended ended);
-  // Waits until ready() holds, polling dos for a break between short waits.
+  // Waits until ready() holds, polling dos for a break between short waits; false when the run
+  // stopped meanwhile.
   template <class Ready>
-  void Await(Dos& dos, Lock& lock, Ready ready);
+  bool Await(Dos& dos, Lock& lock, Ready ready);
   Area& AreaOf(int k);
   // Area k as a helper took it, or null when the writer is past it or the pool stopped.
   Area* Taken(int k);

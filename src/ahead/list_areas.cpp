@@ -9,16 +9,18 @@
 
 namespace orbilex {
 
-void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const AreaTable& areas) {
+void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const AreaTable& areas,
+               std::unique_ptr<AreaPool>& kept) {
   const int threads = ThreadCount(dos.host(), areas);
   if (threads <= 1 || areas.AreaCount() == 0) {
     for (int k = 1; k <= areas.AreaCount(); ++k) {
-      dos.CheckBreak();
+      if (dos.CheckBreak()) return;
       WriteAreaListing(dos, outputs, settings, areas, k);
     }
     return;
   }
-  AreaPool pool(dos.host(), settings, areas, threads);
+  kept = std::make_unique<AreaPool>(dos.host(), settings, areas, threads);
+  AreaPool& pool = *kept;
   // The run's own calls that lack descriptors or memory get them from the helpers, which stop.
   struct Relief {
     Relief(Dos& dos, AreaPool& pool) : dos_(dos) {
@@ -28,15 +30,18 @@ void ListAreas(Dos& dos, ListingSink& outputs, const Settings& settings, const A
     Dos& dos_;
   } relief(dos, pool);
   for (int k = 1; k <= areas.AreaCount(); ++k) {
-    dos.CheckBreak();
+    if (dos.CheckBreak()) return;
     if (pool.Stopped()) {
       WriteAreaListing(dos, outputs, settings, areas, k);
       continue;
     }
     PreparedScan scan(dos, pool, settings, areas, k);
+    if (dos.Stopped()) return;
     ListArea(dos, outputs, scan);
   }
   pool.Finish(dos);
+  if (dos.Stopped()) return;
+  kept.reset();
 }
 
 }  // namespace orbilex

@@ -1,7 +1,5 @@
 #include "ahead/prepared_scan.h"
 
-#include <cstdlib>
-
 #include "dos/dos.h"
 
 namespace orbilex {
@@ -32,11 +30,10 @@ bool PreparedScan::AtEnd() {
     if (at_end_) {
       if (ended_.given_back) {
         TakeOver(*ended_.given_back);
-        return own_->AtEnd();
+        return dos_.Stopped() || own_->AtEnd();
       }
-      // A stop in a line's read comes with that ReadLine, after the end test said "more".
-      if (ended_.stop && ended_.stop_in_end_test) Stop();
-      return !ended_.stop;
+      if (ended_.stop) dos_.Halt(*ended_.stop);
+      return true;
     }
     next_ = 0;
     if (!pool_.NextChunk(dos_, k_, chunk_, ended_)) {
@@ -51,7 +48,6 @@ bool PreparedScan::AtEnd() {
 ScanLine PreparedScan::ReadLine() {
   if (own_) return own_->ReadLine();
   if (next_ < chunk_.lines().size()) return chunk_.lines()[next_++];
-  if (ended_.stop) Stop();
   return {};  // read past the end, which AtEnd told: AreaScan gives the empty line there
 }
 
@@ -61,13 +57,6 @@ void PreparedScan::TakeOver(const ScanPosition& at) {
   if (own_->Open() != 0 || !own_->SkipTo(at)) {
     dos_.FatalStop(dos::kReadFault, "read failed", area_.list_path);
   }
-}
-
-void PreparedScan::Stop() {
-  const HelperStop& stop = *ended_.stop;
-  if (stop.end_run) dos_.EndRun(stop.number);
-  dos_.FatalStop(stop.number, stop.what, stop.name);
-  std::abort();  // neither returns
 }
 
 }  // namespace orbilex

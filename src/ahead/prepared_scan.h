@@ -15,10 +15,11 @@ namespace orbilex {
 class Dos;
 
 // Area k as the helpers read it, with AreaScan's operations for the writer: the open status, the
-// lines, the end and the close status that AreaScan gives, in the same order, and a stop of the
-// run exactly where AreaScan's would stop it. A list that no helper read (a FIFO, or one given
-// back) is read here, and one that a helper gave back after some of its lines is read on here
-// from where those lines end.
+// lines, the end and the close status that AreaScan gives, in the same order. A helper's reading
+// that made a stop (a failed read) ends after the lines it handed over, and the end test there
+// makes the same stop in the run, after everything the area gave before it, as AreaScan's would.
+// A list that no helper read (a FIFO, or one given back) is read here, and one that a helper gave
+// back after some of its lines is read on here from where those lines end.
 class PreparedScan {
  public:
   PreparedScan(Dos& dos, AreaPool& pool, const Settings& settings, const AreaTable& areas, int k);
@@ -37,8 +38,6 @@ class PreparedScan {
   int Close() { return own_ ? own_->Close() : ended_.close_status; }
 
  private:
-  // Makes the stop that ended the helper's reading.
-  [[noreturn]] void Stop();
   // Reads the list on from at, where the lines that a helper handed over end.
   void TakeOver(const ScanPosition& at);
 

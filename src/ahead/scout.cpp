@@ -10,7 +10,12 @@ Scout::Scout(std::unique_ptr<Host> host, std::shared_ptr<StatAhead> ahead, const
       ahead_(std::move(ahead)),
       host_(*base_, *ahead_),
       dos_(host_),
-      scan_(dos_, settings, areas, k) {}
+      scan_(dos_, settings, areas, k) {
+  dos_.SetRelief([this] {
+    short_of_room_ = true;
+    return false;
+  });
+}
 
 bool Scout::MayRead() {
   std::unique_lock lock(mutex_);

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <new>
 
-#include "ahead/helper_dos.h"
 #include "ahead/stat_ahead.h"
 #include "board/area_table.h"
 #include "board/settings.h"
+#include "dos/dos.h"
 #include "scan/area_scan.h"
 
 namespace orbilex {
@@ -43,7 +43,8 @@ class Scout {
   std::unique_ptr<Host> base_;
   std::shared_ptr<StatAhead> ahead_;
   ScoutHost host_;
-  HelperDos dos_;
+  Dos dos_;
+  bool short_of_room_ = false;  // a call lacked descriptors or memory: the scout gives up
   AreaScan scan_;
   std::size_t read_ = 0;  // on the scout's thread
   std::mutex mutex_;
@@ -57,14 +58,12 @@ void Scout::Run(Wake wake) {
   try {
     if (!MayRead() || scan_.Open() != 0) return;
     // Only the list's lines ask for stats: the unlisted files (LISTUNLISTED) are the real
-    // reading's alone, so their archives are read once.
-    while (MayRead() && !scan_.ListEnded()) {
+    // reading's alone, so their archives are read once. A stop of its reading ends it.
+    while (MayRead() && !scan_.ListEnded() && !short_of_room_ && !dos_.Stopped()) {
       scan_.ReadLine();
       if (++read_ % 256 == 0 && ahead_->HasWork())
         wake();  // lines that asked for nothing wake none
     }
-  } catch (const HelperStop&) {
-  } catch (const HelperShortage&) {
   } catch (const std::bad_alloc&) {
   }
   wake();

@@ -21,7 +21,7 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
 
   InputFile file(dos);
   if (const int status = file.OpenForReading(ctl_path); status != 0) {
-    if (ReportDosError(console, status, ctl_path)) dos.EndRun(status);
+    if (ReportDosError(console, status, ctl_path)) return dos.Halt(Stop::End(status));
   }
 
   const AreaExclusions exclusions{ctl_exclude, settings.ExcludeDrive, ctl_exclude_acs,
@@ -37,8 +37,9 @@ void ImportAreaControl(Dos& dos, const Settings& settings, AreaTable& areas,
   }
 
   if (const int status = file.CloseFile(); status != 0) {
-    dos.FatalStop(status, "close failed", ctl_path);
+    return dos.FatalStop(status, "close failed", ctl_path);
   }
+  if (dos.Stopped()) return;
   filler.Finish();
 }
 

@@ -3,7 +3,6 @@
 #include <toml++/toml.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -71,12 +70,17 @@ class TomlFile {
     const std::optional<std::string> text = WholeFile(file);
     if (!text) {
       Stop(1, Join({"the file is larger than ", DecimalText(kMostTomlBytes >> 20), " MiB"}).str());
+      return {};
     }
     if (const auto line = LineOfOverlongKey(*text)) {
       Stop(*line, Join({"a key of more than ", DecimalText(kMostTomlKeyParts), " parts"}).str());
+      return {};
     }
     toml::parse_result result = toml::parse(*text);
-    if (!result) Stop(result.error().source().begin.line, result.error().description());
+    if (!result) {
+      Stop(result.error().source().begin.line, result.error().description());
+      return {};
+    }
     return std::move(result).table();
   }
 
@@ -86,6 +90,7 @@ class TomlFile {
     if (node == nullptr) return {};
     if (const auto* value = node->as_string()) return value->get();
     WrongType(*node, key, "a string");
+    return {};
   }
 
   // The array at key, none when the key is missing.
@@ -94,31 +99,37 @@ class TomlFile {
     if (node == nullptr) return nullptr;
     if (const auto* array = node->as_array()) return array;
     WrongType(*node, key, what);
+    return nullptr;
   }
 
   const toml::table& TableIn(const toml::node& node, std::string_view key) {
     if (const auto* table = node.as_table()) return *table;
     WrongType(node, key, "an array of tables");
+    static const toml::table kNone;
+    return kNone;
   }
 
   const std::string& StringIn(const toml::node& node, std::string_view key) {
     if (const auto* value = node.as_string()) return value->get();
     WrongType(node, key, "an array of strings");
+    static const std::string kNone;
+    return kNone;
   }
 
  private:
-  [[noreturn]] void WrongType(const toml::node& node, std::string_view key, std::string_view what) {
+  // The stop of a key of the wrong type; what the accessor then gives is empty.
+  void WrongType(const toml::node& node, std::string_view key, std::string_view what) {
     Stop(node.source().begin.line, Join({"the key ", key, " must be ", what}).str());
   }
 
-  [[noreturn]] void Stop(std::uint32_t line, std::string_view message) {
+  // The import's error line, then the run's stop 1. The reading returns at its next step.
+  void Stop(std::uint32_t line, std::string_view message) {
     Console& console = dos_.console();
     console.WriteLineEnd();
     // One bounded text, its "Error : " included, as the import has always cut it.
     console.WriteLine(LineKind::kError, Join({"Error : ", path_, ", line ", DecimalText(line),
                                               " : ", BoardText(CodePageOf(437), message)}));
-    dos_.EndRun(kTomlErrorStatus);
-    std::abort();  // EndRun does not return
+    dos_.Halt(orbilex::Stop::End(kTomlErrorStatus));
   }
 
   Dos& dos_;
@@ -133,6 +144,7 @@ std::string SysPath(Dos& dos, const std::string& maximus_path) {
   const toml::table root = toml.Parse(file);
   if (const int status = file.CloseFile(); status != 0) {
     dos.FatalStop(status, "close failed", maximus_path);
+    return {};
   }
   return toml.String(root, "sys_path");
 }
@@ -162,8 +174,10 @@ std::string MaximusTomlBeside(std::string_view path) {
 void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
   TomlFile toml(dos_, path_);
   const toml::table root = toml.Parse(file);
+  if (dos_.Stopped()) return;
   const std::string maximus = MaximusTomlBeside(path_);
   const std::string sys_path = maximus.empty() ? std::string() : SysPath(dos_, maximus);
+  if (dos_.Stopped()) return;
 
   std::set<std::string> division_keys;
   if (const toml::array* divisions = toml.Array(root, "division", "an array of tables")) {
@@ -205,6 +219,7 @@ void TomlAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
     };
     record.directory = host_name("download");
     record.list = host_name("filelist");
+    if (dos_.Stopped()) return;  // a key of the wrong type
     if (!unnameable.empty()) {
       if (const LeftOutReason reason = WhyLeftOut(exclusions_, record);
           reason != LeftOutReason::kKept) {

@@ -382,7 +382,7 @@ void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, Area
 
   InputFile file(dos);
   if (const int status = file.OpenForReading(name); status != 0) {
-    if (ReportDosError(console, status, name)) dos.EndRun(status);
+    if (ReportDosError(console, status, name)) return dos.Halt(Stop::End(status));
   }
 
   if (observer != nullptr) observer->Opened(name);
@@ -399,8 +399,9 @@ void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, Area
     ApplyLine(reading, line);
   }
   if (const int status = file.CloseFile(); status != 0) {
-    dos.FatalStop(status, "close failed", name);
+    return dos.FatalStop(status, "close failed", name);
   }
+  if (dos.Stopped()) return;
 
   if (reading.code_page) {
     if (const std::optional<int> number = ReadCodePage(*reading.code_page)) {
@@ -409,7 +410,7 @@ void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, Area
       dos.host().UseCodePage(BoardCodePage(settings));
     } else if (observer == nullptr) {
       console.Error(UnknownCodePage(*reading.code_page));
-      dos.EndRun(1);
+      return dos.Halt(Stop::End(1));
     }
   }
 

@@ -1,6 +1,5 @@
 #include "board/tokenizer.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "dos/dos.h"
@@ -43,7 +42,10 @@ std::optional<Text> TakeArgument(std::string_view line) {
 
 Text ParseArgument(Dos& dos, std::string_view line) {
   std::optional<Text> argument = TakeArgument(line);
-  if (!argument) MissingArgument(dos, ParseKeyword(line));
+  if (!argument) {
+    MissingArgument(dos, ParseKeyword(line));
+    return Text();
+  }
   return *std::move(argument);
 }
 
@@ -52,8 +54,7 @@ void MissingArgument(Dos& dos, std::string_view keyword) {
   console.WriteLine(LineKind::kError, Join({"Parameter missing, command :", keyword}));
   console.WriteText("Correct this problem and run again !");
   console.WriteLineEnd();
-  dos.EndRun(kMissingArgumentStatus);
-  std::abort();  // EndRun does not return
+  dos.Halt(Stop::End(kMissingArgumentStatus));
 }
 
 void StopAtMissingArgument::MissingArgument(std::string_view /*file*/, int /*line*/,

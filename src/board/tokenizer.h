@@ -22,8 +22,8 @@ std::string_view FirstWord(std::string_view trimmed);
 // The keyword a first word names: upper case, without control characters.
 Text KeywordOf(std::string_view word);
 
-// The missing-argument stop: two console lines naming the keyword, then the end of the run.
-[[noreturn]] void MissingArgument(Dos& dos, std::string_view keyword);
+// The missing-argument stop: two console lines naming the keyword, then the run's stop 1.
+void MissingArgument(Dos& dos, std::string_view keyword);
 
 // Where the readers of the configuration and of the area control file tell of a keyword without
 // its argument. The run's hook stops there; the check's records a finding, and the reader passes
@@ -39,8 +39,7 @@ class MissingArgumentHook {
 class StopAtMissingArgument final : public MissingArgumentHook {
  public:
   explicit StopAtMissingArgument(Dos& dos) : dos_(dos) {}
-  [[noreturn]] void MissingArgument(std::string_view file, int line,
-                                    std::string_view keyword) override;
+  void MissingArgument(std::string_view file, int line, std::string_view keyword) override;
 
  private:
   Dos& dos_;
@@ -51,7 +50,7 @@ class StopAtMissingArgument final : public MissingArgumentHook {
 std::optional<Text> TakeArgument(std::string_view line);
 
 // The same, but when nothing is left the run stops with the missing-argument message naming the
-// line's keyword.
+// line's keyword, and the text is empty.
 Text ParseArgument(Dos& dos, std::string_view line);
 
 }  // namespace orbilex

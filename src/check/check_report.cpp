@@ -66,6 +66,7 @@ void CheckReport::WriteLine(std::string_view text) {
 }
 
 void CheckReport::Emit(std::string_view text) {
+  if (dos_.Stopped()) return;
   if (const HostError error = dos_.host().ConsoleWrite(text); error != HostError::kNone) {
     dos_.ConsoleFailed(error);
   }

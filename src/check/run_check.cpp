@@ -1,7 +1,6 @@
 #include "check/run_check.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "board/area_table.h"
@@ -30,7 +29,7 @@ std::string Counted(std::int64_t n, std::string_view one, std::string_view many)
 
 }  // namespace
 
-void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options) {
+Stop RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options) {
   Console& console = dos.console();
   CheckReport report(dos, options);
   ConfigCheck config(report);
@@ -46,9 +45,11 @@ void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& opti
   ReadConfiguration(dos, configuration, settings, areas, &config);
   report.SetCodePage(BoardCodePage(settings));
   console.SetLineFilter(nullptr);
+  if (dos.Stopped()) return *dos.stop();
   config.Finish(areas);
   CheckOutputs(dos, settings, areas, config, report);
   CheckLayout(settings, config, report);
+  if (dos.Stopped()) return *dos.stop();
 
   CheckTotals total;
   total.areas = areas.AreaCount();
@@ -67,6 +68,7 @@ void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& opti
     total.found += counts.found;
     total.missing += counts.missing;
     total.unlisted += counts.unlisted;
+    if (dos.Stopped()) return *dos.stop();
   }
   CheckNewFilesShare(settings, config, new_files, report);
   report.Info(Counted(areas.AreaCount(), "area", "areas") +
@@ -76,8 +78,8 @@ void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& opti
               (report.findings() == 0 ? std::string("no findings")
                                       : Counted(report.findings(), "finding", "findings")));
   report.Finish(total);
-  dos.EndRun(report.findings() == 0 ? 0 : kFindingsStatus);
-  std::abort();  // EndRun does not return
+  if (dos.Stopped()) return *dos.stop();
+  return Stop::End(report.findings() == 0 ? 0 : kFindingsStatus);
 }
 
 }  // namespace orbilex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/check_report.h"
+#include "dos/stop.h"
 
 namespace orbilex {
 
@@ -11,7 +12,8 @@ class Dos;
 // each area's counts and a summary (left out when quiet); with --json one JSON document of the
 // findings and notes instead. Writes no listing and changes nothing.
 // Exit status 0 without findings, 1 with; a configuration or control file that cannot be opened
-// ends it with its DOS code, as in a run.
-[[noreturn]] void RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options);
+// ends it with its DOS code, as in a run. Gives how the check ends: the stop the driver ends it
+// with.
+[[nodiscard]] Stop RunCheck(Dos& dos, std::string_view configuration, const CheckOptions& options);
 
 }  // namespace orbilex

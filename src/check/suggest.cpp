@@ -1,6 +1,5 @@
 #include "check/suggest.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "archive/archive_member.h"
@@ -30,6 +29,7 @@ int AreaNumber(std::string_view area_word, const AreaTable& areas) {
 }
 
 void WriteListLine(Dos& dos, std::string line) {
+  if (dos.Stopped()) return;
   line += "\r\n";
   if (const HostError error = dos.host().ConsoleWrite(line); error != HostError::kNone) {
     dos.ConsoleFailed(error);
@@ -44,17 +44,18 @@ std::string NameLine(std::string_view name, std::string_view description) {
 
 }  // namespace
 
-void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word) {
+Stop RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word) {
   Console& console = dos.console();
   // Standard output takes the list lines; of the reading's own lines only its problems.
   console.SetLineFilter(Console::IsProblem);
   Settings settings;
   AreaTable areas;
   ReadConfiguration(dos, configuration, settings, areas);
+  if (dos.Stopped()) return *dos.stop();
   const int k = AreaNumber(area_word, areas);
   if (k == 0) {
     console.Error("--suggest=" + std::string(area_word) + " names no area");
-    dos.EndRun(kNoAreaStatus);
+    return Stop::End(kNoAreaStatus);
   }
   if (!ArchivesReadable()) console.Warning(kNoArchivesWarning);
 
@@ -65,11 +66,12 @@ void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_
   settings.UnlistedText = kNoDescription;
   AreaScan scan(dos, settings, areas, k);
   if (const int status = scan.Open(); status != 0) {
-    if (ReportDosError(console, status, scan.area().list_path)) dos.EndRun(status);
+    if (dos.Stopped()) return *dos.stop();
+    if (ReportDosError(console, status, scan.area().list_path)) return Stop::End(status);
   }
   bool writing = false;  // the entry given last is written, and so are its further lines
   while (!scan.AtEnd()) {
-    dos.CheckBreak();
+    if (dos.CheckBreak()) break;
     const ScanLine line = scan.ReadLine();
     if (line.kind == ScanLine::Kind::kEntry) {
       writing = line.file.unlisted && line.file.name.find(' ') == std::string_view::npos;
@@ -78,9 +80,9 @@ void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_
       WriteListLine(dos, std::string(kListNameField, ' ') + std::string(line.continuation));
     }
   }
+  if (dos.Stopped()) return *dos.stop();
   scan.Close();
-  dos.EndRun(0);
-  std::abort();  // EndRun does not return
+  return Stop::End(0);
 }
 
 }  // namespace orbilex

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "dos/stop.h"
+
 namespace orbilex {
 
 class Dos;
@@ -13,7 +15,8 @@ class Dos;
 // archive carries, each further line as a continuation line, or "(no description)". A name
 // holding a blank is left out: no list line can name it. Reads the configuration as a run does
 // and changes nothing. area_word is N as given; one that is no area number of the run ends it
-// with "Error : --suggest=<N> names no area" and status 1.
-[[noreturn]] void RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word);
+// with "Error : --suggest=<N> names no area" and status 1. Gives how it ends: the stop the driver
+// ends it with.
+[[nodiscard]] Stop RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word);
 
 }  // namespace orbilex

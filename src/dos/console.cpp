@@ -18,11 +18,15 @@ Console::Console(Host& host, WriteFailed write_failed)
   colours_ = terminal_ && !(no_color && !no_color->empty());
 }
 
-void Console::Emit(std::string_view bytes) {
-  if (bytes.empty()) return;
+bool Console::Emit(std::string_view bytes) {
+  if (bytes.empty()) return true;
   if (const HostError error = host_.ConsoleWrite(bytes); error != HostError::kNone) {
-    if (write_failed_) write_failed_(error);
+    // Without a handler (a console of its own in a test) the writing goes on as if it had gone.
+    if (!write_failed_) return true;
+    write_failed_(error);
+    return false;
   }
+  return true;
 }
 
 void Console::EmitSgr(std::string_view parameters) {
@@ -43,15 +47,14 @@ bool Console::IsProblem(std::string_view /*line*/, LineKind kind) {
   return kind != LineKind::kInfo;
 }
 
-void Console::EmitLine(std::string& line) {
-  if (Keeps(line)) {
-    line.push_back('\n');
-    Emit(line);
-  }
+bool Console::EmitLine(std::string& line) {
+  if (!Keeps(line)) return true;
+  line.push_back('\n');
+  return Emit(line);
 }
 
 void Console::WriteText(std::string_view text) {
-  if (text.empty()) return;
+  if (text.empty() || muted_) return;
   if (column_ > line_.size()) line_.resize(column_, kBlank);
   line_.replace(column_, std::min(text.size(), line_.size() - column_), text);
   column_ += text.size();
@@ -63,17 +66,14 @@ void Console::WriteChar(char c) { WriteText(std::string_view(&c, 1)); }
 void Console::WriteNumber(std::int64_t n) { WriteText(DecimalText(n)); }
 
 void Console::WriteLineEnd() {
-  if (terminal_) {
-    Emit("\n");
-  } else {
-    EmitLine(line_);
-  }
+  if (muted_ || !(terminal_ ? Emit("\n") : EmitLine(line_))) return;
   line_.clear();
   column_ = 0;
   kind_ = LineKind::kInfo;
 }
 
 void Console::WriteLine(LineKind kind, std::string_view text) {
+  if (muted_) return;
   if (kind != LineKind::kInfo) kind_ = kind;
   WriteText(text);
   WriteLineEnd();
@@ -93,12 +93,13 @@ void Console::Fatal(int number, std::string_view what, std::string_view name) {
 }
 
 void Console::ClearScreen() {
-  if (terminal_) Emit("\x1b[2J\x1b[H");
+  if (muted_ || (terminal_ && !Emit("\x1b[2J\x1b[H"))) return;
   line_.clear();
   column_ = 0;
 }
 
 void Console::SetTextColor(int c) {
+  if (muted_) return;
   foreground_ = c % 16;
   blink_ = c >= 16;
   std::string sgr = "22;25;";
@@ -110,27 +111,29 @@ void Console::SetTextColor(int c) {
 }
 
 void Console::HighIntensity() {
+  if (muted_) return;
   foreground_ |= 8;
   EmitSgr("1");
 }
 
 void Console::LowIntensity() {
+  if (muted_) return;
   foreground_ &= 7;
   EmitSgr("22");
 }
 
 void Console::MoveCursor(int column) {
-  if (column < 1 || column > static_cast<int>(kMaxText) + 80) return;
+  if (muted_ || column < 1 || column > static_cast<int>(kMaxText) + 80) return;
   const auto target = static_cast<std::size_t>(column - 1);
   if (terminal_ && target != column_) {
     const auto distance = target > column_ ? target - column_ : column_ - target;
-    Emit("\x1b[" + std::to_string(distance) + (target > column_ ? "C" : "D"));
+    if (!Emit("\x1b[" + std::to_string(distance) + (target > column_ ? "C" : "D"))) return;
   }
   column_ = target;
 }
 
 void Console::PutScreenChar(int column, char ch) {
-  if (!terminal_ || CursorColumn() != column) return;
+  if (muted_ || !terminal_ || CursorColumn() != column) return;
   const std::uint64_t now = host_.MonotonicMillis();
   if (spinner_drawn_ && now - last_spinner_ms_ < kSpinnerIntervalMs) return;
   spinner_drawn_ = true;

@@ -68,12 +68,16 @@ class Console {
   // Writes out what the current line holds, and on a terminal resets its attributes (SGR 0);
   // used once when the run ends.
   void FinishAtExit();
+  // While the run is stopped nothing is written and the screen model stays as the stop found it,
+  // for the driver's last lines.
+  void Mute(bool muted) { muted_ = muted; }
 
  private:
-  void Emit(std::string_view bytes);
+  // False when the write failed: the run is stopped, and the caller leaves its state as it is.
+  bool Emit(std::string_view bytes);
   void EmitSgr(std::string_view parameters);
   // A finished line of the screen model, with its "\n", unless the filter holds it back.
-  void EmitLine(std::string& line);
+  bool EmitLine(std::string& line);
   bool Keeps(std::string_view line) const { return !keep_ || keep_(line, kind_); }
 
   Host& host_;
@@ -88,6 +92,7 @@ class Console {
   std::uint64_t last_spinner_ms_ = 0;
   bool spinner_drawn_ = false;
   LineFilter keep_ = nullptr;
+  bool muted_ = false;
 };
 
 }  // namespace orbilex

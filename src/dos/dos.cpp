@@ -1,6 +1,6 @@
 #include "dos/dos.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace orbilex {
 
@@ -14,37 +14,31 @@ bool Dos::Relieve(HostError error) {
   return relief_();
 }
 
-void Dos::CheckBreak() {
-  if (!outputs_.Committed() && host_.BreakRequested()) EndRun(dos::kBreak);
+bool Dos::CheckBreak() {
+  if (stop_) return true;
+  if (!outputs_.Committed() && host_.BreakRequested()) Halt(Stop::End(dos::kBreak));
+  return Stopped();
 }
 
-void Dos::EndRun(int status) {
-  if (!ending_) {
-    ending_ = true;
-    outputs_.Discard();
-    console_.FinishAtExit();
-  }
-  host_.Exit(outputs_.Committed() ? 0 : status);
-  std::abort();  // Exit does not return
-}
-
-void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
-  if (!ending_) {
-    console_.WriteLineEnd();
-    console_.Fatal(number, what, name);
-  }
-  EndRun(number);
-  std::abort();  // EndRun does not return
+void Dos::Halt(Stop stop) {
+  if (stop_) return;
+  stop_ = std::move(stop);
+  console_.Mute(true);
 }
 
 void Dos::ConsoleFailed(HostError error) {
-  if (error == HostError::kInterrupted && host_.BreakRequested()) EndRun(dos::kBreak);
-  if (!ending_) {
-    ending_ = true;
-    outputs_.Discard();
+  if (error == HostError::kInterrupted && host_.BreakRequested()) {
+    Halt(Stop::End(dos::kBreak));
+  } else {
+    Halt(Stop::ConsoleFailed(dos::kWriteFault));
   }
-  host_.Exit(outputs_.Committed() ? 0 : dos::kWriteFault);
-  std::abort();  // Exit does not return
+}
+
+std::optional<Stop> Dos::TakeStop() {
+  std::optional<Stop> stop = std::move(stop_);
+  stop_.reset();
+  console_.Mute(false);
+  return stop;
 }
 
 }  // namespace orbilex

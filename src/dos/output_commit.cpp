@@ -26,8 +26,11 @@ void OutputCommit::Unregister(OutputFile& output) {
 
 void OutputCommit::Commit(const std::function<void()>& in_place) {
   DiscardScratch();
-  // A failure here ends the run, and the end of the run discards every output still registered.
-  for (OutputFile* output : outputs_) output->SyncToDisk();
+  // A failure here stops the run, and the end of the run discards every output still registered.
+  for (OutputFile* output : outputs_) {
+    output->SyncToDisk();
+    if (dos_.Stopped()) return;
+  }
 
   const std::vector<OutputFile*> outputs = std::move(outputs_);
   outputs_.clear();
@@ -39,7 +42,7 @@ void OutputCommit::Commit(const std::function<void()>& in_place) {
       if (!committed_) {
         // Nothing is in place yet: the others are dropped with the run's end.
         outputs_.assign(outputs.begin() + static_cast<std::ptrdiff_t>(i) + 1, outputs.end());
-        dos_.FatalStop(dos::kWriteFault, "cannot replace", output.name());
+        return dos_.FatalStop(dos::kWriteFault, "cannot replace", output.name());
       }
       not_replaced.push_back(output.name());
       continue;

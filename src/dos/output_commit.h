@@ -23,7 +23,7 @@ class OutputFile;
 //   4. in_place runs (the driver's lines naming the files written), then a line for each output
 //      that could not be replaced. Nothing the console shows before then names a file as
 //      written that a failed sync or write then leaves unreplaced.
-// A run that ends before Commit (EndRun, a fatal stop, a break) removes every temporary file.
+// A run that ends before Commit (a fatal stop, a break, any stop) removes every temporary file.
 //
 // Adding an output is one more registration: create it after the listing, write it, CloseFile
 // it before the driver's Commit.
@@ -45,8 +45,8 @@ class OutputCommit {
   void RegisterScratch(OutputFile& scratch);
   void Unregister(OutputFile& output);
 
-  // Syncs, then renames every registered output, as above. Does not return after a failed sync
-  // or a failed rename of the first output.
+  // Syncs, then renames every registered output, as above. A failed sync or a failed rename of
+  // the first output stops the run (Dos::Stopped), and nothing more is done.
   void Commit(const std::function<void()>& in_place = {});
   // Removes the temporary files of every registered output; the earlier files stay.
   void Discard();

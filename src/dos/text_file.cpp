@@ -59,6 +59,7 @@ int InputFile::OpenForReading(std::string_view name) {
   name_ = std::string(name);
   at_physical_end_ = false;
   at_ctrl_z_ = false;
+  failed_ = false;
   position_ = length_ = 0;
   lines_read_ = 0;
   last_line_length_ = 0;
@@ -69,10 +70,12 @@ int InputFile::OpenForReading(std::string_view name) {
     const HostError error = dos_.host().OpenRead(host_path, handle);
     if (error == HostError::kNone) break;
     if (error == HostError::kInterrupted) {
-      if (dos_.host().BreakRequested()) dos_.EndRun(dos::kBreak);
-      continue;
+      if (!dos_.host().BreakRequested()) continue;
+      dos_.Halt(Stop::End(dos::kBreak));
+      return dos::kBreak;
     }
     if (dos_.Relieve(error)) continue;
+    if (dos_.Stopped()) return dos::kBreak;  // the relief met a break
     return DosCodeForOpen(error);
   }
   handle_ = handle;
@@ -81,8 +84,16 @@ int InputFile::OpenForReading(std::string_view name) {
   return 0;
 }
 
-void InputFile::RequireOpen() {
+bool InputFile::RequireOpen() {
   if (!open_) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
+  return open_;
+}
+
+void InputFile::Fail(Stop stop) {
+  dos_.Halt(std::move(stop));
+  failed_ = true;
+  at_physical_end_ = true;
+  position_ = length_ = 0;
 }
 
 bool InputFile::Fill() {
@@ -92,10 +103,14 @@ bool InputFile::Fill() {
     std::size_t got = 0;
     const HostError error = dos_.host().Read(handle_, buffer_.data(), buffer_.size(), got);
     if (error == HostError::kInterrupted) {
-      if (dos_.host().BreakRequested()) dos_.EndRun(dos::kBreak);
-      continue;
+      if (!dos_.host().BreakRequested()) continue;
+      Fail(Stop::End(dos::kBreak));
+      return false;
     }
-    if (error != HostError::kNone) dos_.FatalStop(dos::kReadFault, "read failed", name_);
+    if (error != HostError::kNone) {
+      Fail(Stop::Fatal(dos::kReadFault, "read failed", name_));
+      return false;
+    }
     position_ = 0;
     length_ = got;
     if (got == 0) at_physical_end_ = true;
@@ -104,7 +119,7 @@ bool InputFile::Fill() {
 }
 
 bool InputFile::AtEndOfFile() {
-  RequireOpen();
+  if (!RequireOpen() || dos_.Stopped()) return true;
   if (at_ctrl_z_) return true;
   if (!Fill()) return true;
   if (buffer_[position_] == kCtrlZ) at_ctrl_z_ = true;
@@ -112,8 +127,7 @@ bool InputFile::AtEndOfFile() {
 }
 
 std::string_view InputFile::ReadLineView() {
-  RequireOpen();
-  if (at_ctrl_z_) return {};
+  if (!RequireOpen() || at_ctrl_z_) return {};
   // A line that lies whole in the buffer is handed out where it lies; only one that runs on past
   // the buffer's end is gathered first.
   gathered_.clear();
@@ -147,8 +161,7 @@ std::string_view InputFile::ReadLineView() {
 Text InputFile::ReadLine() { return Text(ReadLineView()); }
 
 std::size_t InputFile::ReadBlock(char* buffer, std::size_t capacity) {
-  RequireOpen();
-  if (!Fill()) return 0;
+  if (!RequireOpen() || !Fill()) return 0;
   const std::size_t n = std::min(capacity, length_ - position_);
   std::memcpy(buffer, buffer_.data() + position_, n);
   position_ += n;
@@ -197,6 +210,7 @@ void OutputFile::StartWriting(State state) {
 
 void OutputFile::CreateEmpty(std::string_view name) {
   if (state_ != State::kClosed) Abandon();
+  if (dos_.Stopped()) return;  // nothing more is made once the run is stopped
   name_ = std::string(name);
   int status = dos_.paths().ResolvePath(name, target_path_);
   if (status == 0) {
@@ -207,7 +221,8 @@ void OutputFile::CreateEmpty(std::string_view name) {
         refused != HostError::kNone) {
       const int code = DosCodeForOpen(refused);
       ReportDosError(dos_.console(), code, name_);
-      dos_.EndRun(code);
+      dos_.Halt(Stop::End(code));
+      return;
     }
     target_path_ = std::move(final);
     status = CreateTempIn(TargetDirectory());
@@ -216,6 +231,7 @@ void OutputFile::CreateEmpty(std::string_view name) {
     const char drive = status == dos::kPathNotFound ? UnmappedDrive(dos_.host(), name_) : 0;
     dos_.FatalStop(status, "cannot create",
                    drive != 0 ? name_ + "; " + UnmappedDriveHint(drive) : name_);
+    return;
   }
   StartWriting(State::kCreated);
   dos_.outputs().Register(*this);
@@ -223,31 +239,32 @@ void OutputFile::CreateEmpty(std::string_view name) {
 
 void OutputFile::CreateScratch(const OutputFile& beside) {
   if (state_ != State::kClosed) Abandon();
+  if (dos_.Stopped()) return;
   name_ = beside.name_;  // failures name the output the sysop knows
   target_path_.clear();
   if (const int status = CreateTempIn(beside.TargetDirectory()); status != 0) {
     dos_.FatalStop(status, "cannot create", name_);
+    return;
   }
   StartWriting(State::kAppending);
   dos_.outputs().RegisterScratch(*this);
 }
 
 void OutputFile::AppendTo(OutputFile& out) {
-  Require(state_ == State::kAppending && handle_ >= 0);
-  Flush();
+  if (!Require(state_ == State::kAppending && handle_ >= 0) || !Flush()) return;
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
-  if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  if (closed != HostError::kNone) return dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   if (dos_.host().OpenRead(temp_path_, handle_) != HostError::kNone) {
     handle_ = -1;
-    dos_.FatalStop(dos::kReadFault, "read failed", name_);
+    return dos_.FatalStop(dos::kReadFault, "read failed", name_);
   }
   for (;;) {
     std::size_t got = 0;
     if (dos_.host().Read(handle_, buffer_.get(), capacity_, got) != HostError::kNone) {
-      dos_.FatalStop(dos::kReadFault, "read failed", name_);
+      return dos_.FatalStop(dos::kReadFault, "read failed", name_);
     }
-    if (got == 0) break;
+    if (got == 0 || dos_.Stopped()) break;
     out.WriteBytes(std::string_view(buffer_.get(), got));
   }
   Abandon();
@@ -288,7 +305,7 @@ void OutputFile::CutAtEndOfFileMark() {
       flushed_out_ -
       (encoding_ == OutputEncoding::kUtf8 ? Utf8LengthOf(page_, dropped) : dropped.size());
   if (dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
-    dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+    return dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
   flushed_ = cut;
   flushed_out_ = file_cut;
@@ -296,12 +313,13 @@ void OutputFile::CutAtEndOfFileMark() {
   tail_.clear();
 }
 
-void OutputFile::Require(bool allowed) {
+bool OutputFile::Require(bool allowed) {
   if (!allowed) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
+  return allowed;
 }
 
-void OutputFile::Flush() {
-  if (used_ == 0) return;
+bool OutputFile::Flush() {
+  if (used_ == 0) return true;
   std::string_view bytes(buffer_.get(), used_);
   if (encoding_ == OutputEncoding::kUtf8) {
     encoded_.clear();
@@ -309,7 +327,9 @@ void OutputFile::Flush() {
     bytes = encoded_;
   }
   if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {
+    used_ = 0;  // the run is stopped: what it writes on until it returns is dropped
     dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+    return false;
   }
   flushed_ += used_;
   flushed_out_ += bytes.size();
@@ -323,10 +343,11 @@ void OutputFile::Flush() {
     if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
   }
   used_ = 0;
+  return true;
 }
 
 void OutputFile::WriteBytes(std::string_view bytes) {
-  Require(state_ != State::kClosed);
+  if (!Require(state_ != State::kClosed)) return;
   while (!bytes.empty()) {
     const std::size_t n = std::min(bytes.size(), capacity_ - used_);
     std::memcpy(buffer_.get() + used_, bytes.data(), n);
@@ -338,7 +359,7 @@ void OutputFile::WriteBytes(std::string_view bytes) {
 
 // Called for every piece of every row: a copy into the buffer, unless the buffer is full.
 void OutputFile::WriteText(std::string_view text) {
-  Require(state_ == State::kAppending);
+  if (!Require(state_ == State::kAppending)) return;
   if (text.empty()) return;  // an empty text may have no storage: memcpy must not see it
   if (text.size() >= capacity_ - used_) return WriteBytes(text);
   std::memcpy(buffer_.get() + used_, text.data(), text.size());
@@ -346,7 +367,7 @@ void OutputFile::WriteText(std::string_view text) {
 }
 
 void OutputFile::WriteChar(char c) {
-  Require(state_ == State::kAppending);
+  if (!Require(state_ == State::kAppending)) return;
   if (used_ + 1 >= capacity_) return WriteBytes(std::string_view(&c, 1));
   buffer_[used_++] = c;
 }
@@ -354,17 +375,16 @@ void OutputFile::WriteChar(char c) {
 void OutputFile::WriteLineEnd() { WriteText("\r\n"); }
 
 void OutputFile::CloseFile() {
-  Require(state_ == State::kAppending);
-  Flush();
+  if (!Require(state_ == State::kAppending) || !Flush()) return;
   state_ = State::kWritten;
 }
 
 void OutputFile::SyncToDisk() {
-  Require(state_ != State::kClosed);
+  if (!Require(state_ != State::kClosed)) return;
   if (handle_ < 0) return;  // synced already
-  Flush();
+  if (!Flush()) return;
   if (dos_.host().Sync(handle_) != HostError::kNone) {
-    dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
+    return dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
   }
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
@@ -376,7 +396,7 @@ void OutputFile::SyncToDisk() {
 }
 
 bool OutputFile::PutInPlace() {
-  Require(state_ != State::kClosed && handle_ < 0);
+  if (!Require(state_ != State::kClosed && handle_ < 0)) return false;
   state_ = State::kClosed;
   dos_.outputs().Unregister(*this);
   if (dos_.host().Replace(temp_path_, target_path_) == HostError::kNone) return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/stop.h"
 #include "host/host.h"
 #include "text/bounded.h"
 #include "text/code_page.h"
@@ -22,7 +23,8 @@ inline constexpr std::size_t kEndOfFileWindow = 128;
 
 // A text file read line by line. A line ends at CR, CR LF or a lone LF; byte 0x1A ends the file;
 // a line keeps its first 255 characters and the rest streams past, so memory stays bounded
-// whatever the file holds. Operations other than opening and closing are of fatal use.
+// whatever the file holds. Operations other than opening and closing are of fatal use: a failure
+// makes the run's stop, and the file then reads as ended.
 class InputFile {
  public:
   explicit InputFile(Dos& dos);
@@ -32,7 +34,8 @@ class InputFile {
 
   // 0, or the DOS code of the failure.
   int OpenForReading(std::string_view name);
-  // True at the physical end or before a byte 0x1A.
+  // True at the physical end or before a byte 0x1A, and once the run is stopped: every reading
+  // loop then ends.
   bool AtEndOfFile();
   // The next line; the empty text at the end.
   Text ReadLine();
@@ -46,9 +49,13 @@ class InputFile {
   std::size_t ReadBlock(char* buffer, std::size_t capacity);
   // 0, or the DOS code of the failure.
   int CloseFile();
+  // Whether a read failed (or a break cut it short): the run is stopped, and the line read last
+  // is not whole.
+  bool Failed() const { return failed_; }
 
  private:
-  void RequireOpen();
+  bool RequireOpen();
+  void Fail(Stop stop);
   // Makes at least one byte available; false at the physical end.
   bool Fill();
 
@@ -57,6 +64,7 @@ class InputFile {
   bool open_ = false;
   bool at_physical_end_ = false;
   bool at_ctrl_z_ = false;
+  bool failed_ = false;
   std::string name_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
@@ -72,7 +80,8 @@ enum class OutputEncoding { kAsWritten, kUtf8 };
 
 // An output of the run, the listing first. It is built in a temporary file beside its final
 // name and put in its place by the run's OutputCommit, so a run that stops early leaves an
-// earlier file untouched. Writes go through a large buffer; every write is of fatal use.
+// earlier file untouched. Writes go through a large buffer; every write is of fatal use: a failure
+// makes the run's stop, and what is written on until the run returns is dropped.
 class OutputFile {
  public:
   explicit OutputFile(Dos& dos, OutputEncoding encoding = OutputEncoding::kAsWritten,
@@ -82,7 +91,7 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   // Starts the file empty and registers it for the commit. Fatal use: a failure stops the run
-  // with the DOS code.
+  // with the DOS code, and the file stays unregistered.
   void CreateEmpty(std::string_view name);
   // Ends the banner and starts the appending (it opens nothing: the file is open since
   // CreateEmpty): a byte 0x1A among the last 128 bytes written cuts the file at the first such
@@ -124,8 +133,10 @@ class OutputFile {
 
  private:
   enum class State { kClosed, kCreated, kAppending, kWritten };
-  void Require(bool allowed);
-  void Flush();
+  // False, with the run stopped, when the file is not in a state that allows the operation.
+  bool Require(bool allowed);
+  // False, with the run stopped, when the write failed.
+  bool Flush();
   void CutAtEndOfFileMark();
   void MakeBuffer();
   // Creates the temporary file in directory: 0, or the DOS code of the failure.

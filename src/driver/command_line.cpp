@@ -1,6 +1,5 @@
 #include "driver/command_line.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "board/configuration.h"
@@ -8,6 +7,7 @@
 #include "check/suggest.h"
 #include "dos/dos.h"
 #include "driver/run_driver.h"
+#include "driver/run_end.h"
 #include "driver/usage.h"
 #include "host/host.h"
 #include "text/text_shaping.h"
@@ -19,9 +19,8 @@ constexpr int kUnknownOptionStatus = 1;
 constexpr std::string_view kSuggestOption = "--suggest=";
 
 // Help and version go straight to standard output; one that cannot take them fails the run.
-[[noreturn]] void Print(Host& host, std::string_view text) {
+void Print(Host& host, std::string_view text) {
   host.Exit(host.ConsoleWrite(text) == HostError::kNone ? 0 : dos::kWriteFault);
-  std::abort();  // Exit does not return
 }
 
 // Whether the command line already asks for a task other than action (for area): the check and
@@ -84,9 +83,9 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   const CommandLine command = ParseCommandLine(words);
   switch (command.action) {
     case CommandLine::Action::kHelp:
-      Print(host, UsageText());
+      return Print(host, UsageText());
     case CommandLine::Action::kVersion:
-      Print(host, VersionText());
+      return Print(host, VersionText());
     default:
       break;
   }
@@ -97,13 +96,15 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   }
   if (command.action == CommandLine::Action::kUnknownOption) {
     dos.console().WriteLine(LineKind::kError, Join({"Unknown option : ", command.unknown_word}));
-    dos.EndRun(kUnknownOptionStatus);
+    return EndRun(dos, Stop::End(kUnknownOptionStatus));
   }
-  if (command.action == CommandLine::Action::kCheck)
-    RunCheck(dos, configuration,
-             {.quiet = command.quiet, .all = command.all, .json = command.json});
+  if (command.action == CommandLine::Action::kCheck) {
+    return EndRun(dos,
+                  RunCheck(dos, configuration,
+                           {.quiet = command.quiet, .all = command.all, .json = command.json}));
+  }
   if (command.action == CommandLine::Action::kSuggest) {
-    RunSuggest(dos, configuration, command.suggest_area);
+    return EndRun(dos, RunSuggest(dos, configuration, command.suggest_area));
   }
   RunOrbilex(dos, configuration);
 }

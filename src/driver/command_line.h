@@ -26,8 +26,8 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
 
-// The whole program for its command-line words: help, version, the check or the run. Does not
-// return: the run ends with its exit status.
-[[noreturn]] void StartOrbilex(Host& host, const std::vector<std::string>& words);
+// The whole program for its command-line words: help, version, the check or the run. It ends the
+// process with the run's exit status (EndRun, or the host's Exit for help and version).
+void StartOrbilex(Host& host, const std::vector<std::string>& words);
 
 }  // namespace orbilex

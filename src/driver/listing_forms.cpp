@@ -38,10 +38,11 @@ constexpr std::string_view kSiteWouldReplace =
     "The web site would replace a file it did not write : ";
 constexpr std::string_view kOutputNamesInput = "An output names an input of the run : ";
 
-// As for the listing: a file that cannot be replaced ends the run after its error line.
+// As for the listing: a file that cannot be replaced stops the run after its error line.
 void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
+  if (dos.Stopped()) return;
   const int status = file.BeginAppending(name);
-  if (ReportDosError(dos.console(), status, name)) dos.EndRun(status);
+  if (ReportDosError(dos.console(), status, name)) dos.Halt(Stop::End(status));
 }
 
 // A writer of text (the page, the document), on a formatting thread of its own when the run has
@@ -68,33 +69,34 @@ ListingForms::~ListingForms() = default;
 void ListingForms::CheckDistinct() {
   const auto refuse = [&](std::string_view text, std::string_view path) {
     dos_.console().WriteLine(LineKind::kError, Join({text, path}));
-    dos_.EndRun(1);
+    dos_.Halt(Stop::End(1));
   };
   const std::vector<RunInput> inputs = RunInputs(dos_, settings_, areas_);
   if (!IsAcceptedFileUrl(settings_.HtmlFileUrl)) {
     dos_.console().Error(
         Join({"HTMLFILEURL must be an http:, https: or relative URL : ", settings_.HtmlFileUrl}));
-    dos_.EndRun(1);
+    return dos_.Halt(Stop::End(1));
   }
   std::vector<FilePlace> seen;
   for (const OutputPath& output : OutputPaths(settings_)) {
     std::optional<FilePlace> place = PlaceOfDosPath(dos_.paths(), output.path);
     if (!place) continue;  // creating it will tell
     for (const FilePlace& other : seen) {
-      if (place->SameFile(other)) refuse(kOutputsSameFile, output.path);
+      if (place->SameFile(other)) return refuse(kOutputsSameFile, output.path);
     }
     for (const RunInput& input : inputs) {
-      if (place->SameFile(input.place)) refuse(kOutputNamesInput, output.path);
+      if (place->SameFile(input.place)) return refuse(kOutputNamesInput, output.path);
     }
     seen.push_back(std::move(*place));
   }
   if (!settings_.HtmlDir.empty()) {
     SiteDirectory::Check(dos_, settings_.HtmlDir);
+    if (dos_.Stopped()) return;
     if (const std::optional<FilePlace> site = PlaceOfDosPath(dos_.paths(), settings_.HtmlDir)) {
       for (const OutputPath& output : OutputPaths(settings_)) {
         const std::optional<FilePlace> place = PlaceOfDosPath(dos_.paths(), output.path);
         if (output.keyword != "HTMLDIR" && place && MeetsSite(*site, *place)) {
-          refuse(kOutputsSameFile, output.path);
+          return refuse(kOutputsSameFile, output.path);
         }
       }
     }
@@ -105,7 +107,7 @@ void ListingForms::CheckDistinct() {
     if (!foreign.empty()) {
       const std::string_view dir = settings_.HtmlDir;
       const bool ends_in_separator = !dir.empty() && (dir.back() == '\\' || dir.back() == '/');
-      refuse(kSiteWouldReplace, Join({dir, ends_in_separator ? "" : "\\", foreign.front()}));
+      return refuse(kSiteWouldReplace, Join({dir, ends_in_separator ? "" : "\\", foreign.front()}));
     }
   }
 }
@@ -142,7 +144,7 @@ void ListingForms::Create(ListingSinks& outputs) {
     }
     outputs.Add(*o->writer);
   }
-  if (!settings_.HtmlDir.empty()) {
+  if (!settings_.HtmlDir.empty() && !dos_.Stopped()) {
     site_ = std::make_unique<SiteDirectory>(dos_, settings_.HtmlDir);
     site_->Open();
     site_writer_ = std::make_unique<SiteWriter>(*site_, settings_, dos_.host());

@@ -1,9 +1,10 @@
 #include "driver/run_driver.h"
 
 #include <array>
-#include <cstdlib>
+#include <memory>
 #include <optional>
 
+#include "ahead/area_pool.h"
 #include "ahead/list_areas.h"
 #include "ahead/thread_count.h"
 #include "archive/archive_member.h"
@@ -16,6 +17,7 @@
 #include "driver/credits.h"
 #include "driver/listed_areas.h"
 #include "driver/listing_forms.h"
+#include "driver/run_end.h"
 #include "host/host.h"
 #include "outputs/cp437/allfiles_listing.h"
 #include "outputs/cp437/new_files_listing.h"
@@ -71,6 +73,7 @@ void WarnOfUnusableThreadCount(Dos& dos) {
 
 // The banner's bytes, copied unchanged by the program itself: no command interpreter is run.
 void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
+  if (dos.Stopped()) return;
   InputFile file(dos);
   if (const int status = file.OpenForReading(banner); status != 0) {
     ReportDosError(dos.console(), status, banner);
@@ -104,8 +107,9 @@ void CreateListing(Dos& dos, OutputFile& out, ListingForms& further, ListingSink
     console.Info("No header in the AllFiles...");
     CreateOutputs(out, further, outputs, settings, run);
   }
+  if (dos.Stopped()) return;
   const int status = out.BeginAppending(settings.AllFName);
-  if (ReportDosError(console, status, settings.AllFName)) dos.EndRun(status);
+  if (ReportDosError(console, status, settings.AllFName)) return dos.Halt(Stop::End(status));
   further.OpenAfterBanner();
 }
 
@@ -142,6 +146,7 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
   Settings settings;
   AreaTable areas;
   ReadConfiguration(dos, configuration, settings, areas);
+  if (dos.Stopped()) return EndRun(dos, {});
 
   Console& console = dos.console();
   if (settings.ListUnlisted && !ArchivesReadable()) console.Warning(kNoArchivesWarning);
@@ -152,7 +157,7 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
   ListingForms further(dos, settings, areas);
   further.CheckDistinct();
 
-  dos.CheckBreak();
+  if (dos.CheckBreak()) return EndRun(dos, {});
   OutputFile out(dos);  // the first output created: its rename is the commit point
   AllFilesListing listing(out, settings, areas);
   ListingSinks outputs;
@@ -170,19 +175,24 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
       .local_time = [&host](std::int64_t utc) { return utc + host.LocalOffset(utc); }};
 
   CreateListing(dos, out, further, outputs, settings, run);
+  if (dos.Stopped()) return EndRun(dos, {});
   outputs.Index(areas);
-  ListAreas(dos, outputs, settings, areas);
+  // Kept here: a run that stops while a helper is still blocked in a call ends with everything
+  // the helper uses in place.
+  std::unique_ptr<AreaPool> pool;
+  ListAreas(dos, outputs, settings, areas, pool);
+  if (dos.Stopped()) return EndRun(dos, {});
   outputs.EndRun();
   out.CloseFile();
   further.Close();
-  dos.CheckBreak();
+  if (dos.CheckBreak()) return EndRun(dos, {});
   if (listed.NoneListed()) {
     // Every list failed to open (a drive not mapped, say): the earlier listing is worth more.
     dos.outputs().Discard();
     console.WriteLineEnd();
     console.WriteLine(LineKind::kError, "No area could be listed : the earlier listing is kept !");
     ClosingMessage(console);
-    dos.EndRun(listed.LastError());
+    return EndRun(dos, Stop::End(listed.LastError()));
   }
   // From here on the run has succeeded: nothing after the listing's rename changes the status.
   // Only then are the outputs named, so a log never names a file that a failed sync left as
@@ -192,10 +202,10 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
     further.NameOutputs();
     further.RemoveStale();
   });
+  if (dos.Stopped()) return EndRun(dos, {});
 
   ClosingMessage(console);
-  dos.EndRun(0);
-  std::abort();  // EndRun does not return
+  EndRun(dos, Stop::End(0));
 }
 
 }  // namespace orbilex

@@ -33,6 +33,7 @@ bool AreaScan::CountsUnlisted() const { return settings_.JsonFormat == 2; }
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
 
 bool AreaScan::AtEndAfterList() {
+  if (dos_.Stopped()) return true;
   if (!settings_.ListUnlisted) {
     if (CountsUnlisted() && !unlisted_counted_) {
       unlisted_counted_ = true;
@@ -110,7 +111,9 @@ bool AreaScan::SkipTo(const ScanPosition& at) {
 ScanLine AreaScan::ReadLine() {
   ++reads_;
   if (unlisted_started_) return ReadUnlistedLine();
-  const ListLine line = lines_.Read(list_.ReadLineView());
+  const std::string_view text = list_.ReadLineView();
+  if (list_.Failed()) return {};  // the run is stopped: no lookup of a line cut short
+  const ListLine line = lines_.Read(text);
   if (line.IsContinuation()) {
     if (!last_lookup_found_) return {};
     const ListLine::FieldText after = line.AfterField();

@@ -13,7 +13,8 @@ namespace orbilex {
 // The writing side of one area: the console's progress line and count, and every output fed
 // with what the scan gives. Scan is AreaScan, which reads the list right here, or a scan that
 // helper threads read ahead (its Open, AtEnd, ReadLine and Close give what AreaScan's gave, in
-// the same order, and stop the run where AreaScan's would). Gives what the area listed.
+// the same order, and make the run's stop where AreaScan's would). Gives what the area listed;
+// when the run stopped in it, it returns at once and the driver ends the run.
 template <class Scan>
 AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
   constexpr std::string_view kSpinnerChars = "|/-\\";
@@ -29,6 +30,7 @@ AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
   const int spinner_column = console.CursorColumn();
 
   if (const int status = scan.Open(); status != 0) {
+    if (dos.Stopped()) return scan.totals();
     if (ReportDosError(console, status, list_path)) {
       scan.Skip(status);
       outputs.BeginArea(scan.area());
@@ -39,7 +41,7 @@ AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
   outputs.BeginArea(scan.area());
   std::size_t spinner = 0;
   while (!scan.AtEnd()) {
-    dos.CheckBreak();
+    if (dos.CheckBreak()) return scan.totals();
     console.PutScreenChar(spinner_column, kSpinnerChars[spinner]);
     spinner = (spinner + 1) % kSpinnerChars.size();
     const ScanLine line = scan.ReadLine();
@@ -50,8 +52,10 @@ AreaTotals ListArea(Dos& dos, ListingSink& outputs, Scan& scan) {
                            line.continuation_indent);
     }
   }
+  if (dos.Stopped()) return scan.totals();
   if (const int status = scan.Close(); ReportDosError(console, status, list_path)) {
-    dos.EndRun(status);
+    dos.Halt(Stop::End(status));
+    return scan.totals();
   }
   outputs.EndArea(scan.area(), scan.totals());
 

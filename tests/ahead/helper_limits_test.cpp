@@ -5,12 +5,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "ahead/area_pool.h"
 #include "ahead/list_areas.h"
 #include "host/forwarding_host.h"
 #include "host/host-fake.h"
@@ -73,7 +75,8 @@ Outcome RunBoard(FakeHost& fake, Host& host, const AreaTable& areas, const std::
   RecordingSink sink;
   const Settings settings;
   Outcome outcome;
-  outcome.status = RunUntilExit([&] { ListAreas(dos, sink, settings, areas); });
+  std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+  outcome.status = RunUntilExit(dos, [&] { ListAreas(dos, sink, settings, areas, pool); });
   outcome.console = fake.console();
   outcome.events = sink.events;
   return outcome;
@@ -201,7 +204,8 @@ TEST(HelperLimitsTest, ABreakEndsTheRunWhileAScoutIsStuckAfterTheLastArea) {
     Dos dos(host);
     DoneSink sink(host);
     const Settings settings;
-    const int status = RunUntilExit([&] { ListAreas(dos, sink, settings, areas); });
+    std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+    const int status = RunUntilExit(dos, [&] { ListAreas(dos, sink, settings, areas, pool); });
     if (host.Stalled()) {
       ++stalled;
       EXPECT_EQ(status, 255) << "round " << round;

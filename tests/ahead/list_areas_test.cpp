@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,10 @@ Outcome RunBoard(const std::string& threads, const std::function<void(FakeHost&)
   if (prepare) prepare(fake.host);
   RecordingSink sink;
   Outcome outcome;
-  outcome.status = RunUntilExit([&] { ListAreas(fake.dos, sink, Settings{}, areas); });
+  const Settings settings;         // the pool keeps a reference to it
+  std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+  outcome.status =
+      RunUntilExit(fake.dos, [&] { ListAreas(fake.dos, sink, settings, areas, pool); });
   outcome.console = fake.host.console();
   outcome.events = sink.events;
   return outcome;
@@ -144,7 +148,9 @@ TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
       fake.SetEnvironment("ORBILEX_THREADS", threads);
       RecordingSink sink;
       Outcome outcome;
-      outcome.status = RunUntilExit([&] { ListAreas(dos, sink, Settings{}, areas); });
+      const Settings settings;         // the pool keeps a reference to it
+      std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+      outcome.status = RunUntilExit(dos, [&] { ListAreas(dos, sink, settings, areas, pool); });
       outcome.console = fake.console();
       outcome.events = sink.events;
       EXPECT_EQ(outcome, one) << threads << " threads";
@@ -200,7 +206,9 @@ TEST(ListAreasTest, ADirectoryThatCannotBeListedIsSaidAfterTheCount) {
       areas.Slot(4).ListPath = "/lists/locked.bbs";
       fake.SetEnvironment("ORBILEX_THREADS", threads);
       RecordingSink sink;
-      const int status = RunUntilExit([&] { ListAreas(dos, sink, Settings{}, areas); });
+      const Settings settings;         // the pool keeps a reference to it
+      std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+      const int status = RunUntilExit(dos, [&] { ListAreas(dos, sink, settings, areas, pool); });
       EXPECT_EQ(status, kReturned);
       EXPECT_EQ(fake.console(), "\nSearching in /lists/locked.bbs  = 0 files found !\n" +
                                     std::string(c.said) +
@@ -226,9 +234,9 @@ TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
     RecordingSink sink;
     Outcome outcome;
     const Settings settings;  // the pool and the scans keep a reference to it
-    outcome.status = RunUntilExit([&] {
+    outcome.status = RunUntilExit(dos, [&] {
       AreaPool pool(host, settings, areas, 4, budget);
-      for (int k = 1; k <= areas.AreaCount(); ++k) {
+      for (int k = 1; k <= areas.AreaCount() && !dos.Stopped(); ++k) {
         PreparedScan scan(dos, pool, settings, areas, k);
         ListArea(dos, sink, scan);
       }
@@ -247,7 +255,10 @@ TEST(ListAreasTest, ABreakEndsTheRunWithoutWaitingForAHelperStuckInALookUp) {
     fake.host.SetEnvironment("ORBILEX_THREADS", "4");
     fake.host.StallStatAndBreak(nth);
     RecordingSink sink;
-    EXPECT_EQ(RunUntilExit([&] { ListAreas(fake.dos, sink, Settings{}, areas); }), 255);
+    const Settings settings;         // the pool keeps a reference to it
+    std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+    EXPECT_EQ(RunUntilExit(fake.dos, [&] { ListAreas(fake.dos, sink, settings, areas, pool); }),
+              255);
     EXPECT_TRUE(fake.host.ExitedWhileStalled()) << nth;
   }
 }

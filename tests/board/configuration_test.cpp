@@ -30,7 +30,7 @@ struct ConfigRun {
 
   int Read() {
     return RunUntilExit(
-        [this] { ReadConfiguration(fake.dos, fake.configuration, settings, areas); });
+        fake.dos, [this] { ReadConfiguration(fake.dos, fake.configuration, settings, areas); });
   }
   const std::string& Console() const { return fake.host.console(); }
 

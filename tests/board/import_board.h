@@ -52,7 +52,7 @@ struct Board {
   }
   int ImportFrom(std::string_view path, std::string_view exclude = "", std::string_view acs = "") {
     return RunUntilExit(
-        [&] { ImportAreaControl(system.dos, settings, areas, path, exclude, acs); });
+        system.dos, [&] { ImportAreaControl(system.dos, settings, areas, path, exclude, acs); });
   }
 
   std::vector<std::string> Titles() const {

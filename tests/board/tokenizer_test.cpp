@@ -89,7 +89,8 @@ TEST(ParseArgumentTest, ArgumentKeepsCaseAndInnerBlanks) {
   for (const Case& c : cases) {
     FakeSystem fake;
     std::string argument;
-    EXPECT_EQ(RunUntilExit([&] { argument = ParseArgument(fake.dos, c.line).str(); }), kReturned)
+    EXPECT_EQ(RunUntilExit(fake.dos, [&] { argument = ParseArgument(fake.dos, c.line).str(); }),
+              kReturned)
         << c.line;
     EXPECT_EQ(argument, c.argument) << c.line;
     EXPECT_EQ(fake.host.console(), "") << c.line;
@@ -109,7 +110,7 @@ TEST(ParseArgumentTest, MissingArgumentStopsTheRunNamingTheKeyword) {
   };
   for (const Case& c : cases) {
     FakeSystem fake;
-    EXPECT_EQ(RunUntilExit([&] { ParseArgument(fake.dos, c.line); }), 1) << c.line;
+    EXPECT_EQ(RunUntilExit(fake.dos, [&] { ParseArgument(fake.dos, c.line); }), 1) << c.line;
     EXPECT_EQ(fake.host.console(), "Parameter missing, command :" + c.keyword +
                                        "\nCorrect this problem and run again !\n")
         << c.line;

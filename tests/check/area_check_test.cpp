@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/run_check.h"
+#include "driver/run_end.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -19,7 +20,8 @@ struct Checked {
 };
 
 Checked Check(FakeSystem& fake) {
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); });
+  const int status =
+      RunUntilExit([&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {})); });
   return {status, fake.host.console()};
 }
 
@@ -101,8 +103,8 @@ TEST(AreaCheckTest, AnImportedAreaIsNamedByTheLineThatBeganIt) {
     FakeSystem fake("/C.CFG");
     fake.host.AddFile("/C.CFG", std::string("AREAFROMCTL ") + c.control_path + "\r\n");
     fake.host.AddFile(c.control_path, c.control);
-    const int status =
-        RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); });
+    const int status = RunUntilExit(
+        [&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {.quiet = true})); });
     EXPECT_EQ(status, 1) << c.control_path;
     EXPECT_EQ(fake.host.console(), c.findings) << c.control_path;
   }

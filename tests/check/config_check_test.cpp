@@ -9,6 +9,7 @@
 #include "board/settings.h"
 #include "check/check_report.h"
 #include "check/run_check.h"
+#include "driver/run_end.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -46,7 +47,8 @@ std::string FindingsFor(const std::string& line) {
   FakeSystem fake("/ORBILEX.CFG");
   fake.host.AddFile("/ORBILEX.CFG", "AREAPATH /A\r\nAREANAME A\r\n" + line + "\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  const int status = RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); });
+  const int status = RunUntilExit(
+      [&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {.quiet = true})); });
   const std::string console = fake.host.console();
   EXPECT_EQ(status, console.empty() ? 0 : 1) << line;
   return console;
@@ -115,7 +117,9 @@ TEST(ConfigCheckTest, AreaCountsAndCapacity) {
   for (int i = 0; i < 102; ++i) config += "AREAPATH /A\r\n";
   fake.host.AddFile("/C.CFG", config);
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); }), 1);
+  EXPECT_EQ(RunUntilExit(
+                [&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {.quiet = true})); }),
+            1);
   std::string expected =
       "/C.CFG:102: more than 100 areas: this AREAPATH line and those after it are passed by\n"
       "/C.CFG: 100 AREAPATH lines and 1 AREANAME line: the titles pair with the areas by "
@@ -131,7 +135,7 @@ TEST(ConfigCheckTest, AreaCountsAndCapacity) {
 TEST(ConfigCheckTest, AMissingArgumentIsNoStop) {
   FakeSystem fake("/C.CFG");
   fake.host.AddFile("/C.CFG", "AREAPATH \t\r\nAREAPAHT x\r\nAREAFROMCTL \r\n");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); }), 1);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {})); }), 1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:1: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:2: unknown keyword AREAPAHT (did you mean AREAPATH?)\n"
@@ -154,7 +158,9 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
                     "areaname later title\r\n");
   fake.host.AddFile("/AREA.CTL", "Area ONE\r\n Download /A\r\nEnd Area\r\n");
   fake.host.AddFile("/A/FILES.BBS", "");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {.quiet = true}); }), 1);
+  EXPECT_EQ(RunUntilExit(
+                [&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {.quiet = true})); }),
+            1);
   EXPECT_EQ(fake.host.console(),
             "/C.CFG:3: AREAPATH has no argument: a run stops here\n"
             "/C.CFG:4: AREAFROMCTL has no argument: a run stops here\n"
@@ -166,7 +172,7 @@ TEST(ConfigCheckTest, AreaLinesThatTheImportReplaces) {
 
 TEST(ConfigCheckTest, AConfigurationThatCannotBeOpenedEndsAsARunDoes) {
   FakeSystem fake("/NONE.CFG");
-  EXPECT_EQ(RunUntilExit([&] { RunCheck(fake.dos, fake.configuration, {}); }), 2);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, RunCheck(fake.dos, fake.configuration, {})); }), 2);
   EXPECT_EQ(fake.host.console(), "Error : File not found -> /NONE.CFG\n");
 }
 
@@ -202,10 +208,11 @@ TEST(ConfigCheckTest, AControlFileKeywordWithoutArgumentIsAFinding) {
     ConfigCheck check(report);
     Settings settings;
     AreaTable areas;
-    EXPECT_EQ(RunUntilExit([&] {
-                ReadConfiguration(fake.dos, fake.configuration, settings, areas, &check);
-              }),
-              kReturned)
+    EXPECT_EQ(
+        RunUntilExit(
+            fake.dos,
+            [&] { ReadConfiguration(fake.dos, fake.configuration, settings, areas, &check); }),
+        kReturned)
         << c.block;
     // Without the check's console filter the import's own progress line shows too.
     EXPECT_EQ(fake.host.console(), "\nProcessing /AREA.CTL...\n/AREA.CTL:2: " + c.finding +

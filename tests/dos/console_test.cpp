@@ -71,7 +71,7 @@ TEST(ConsoleTest, ABreakIsNotTakenAtAConsoleWrite) {
   c.WriteLineEnd();
   c.PutScreenChar(1, '|');
   EXPECT_EQ(fake.host.console(), "first\n");
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.CheckBreak(); }), 255);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { EXPECT_TRUE(fake.dos.CheckBreak()); }), 255);
 }
 
 TEST(ConsoleTest, ABreakDuringABlockedWriteEndsTheRunWith255) {
@@ -81,7 +81,7 @@ TEST(ConsoleTest, ABreakDuringABlockedWriteEndsTheRunWith255) {
   fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kInterrupted);
   Console& c = fake.dos.console();
   c.WriteText("lost");
-  EXPECT_EQ(RunUntilExit([&] { c.WriteLineEnd(); }), 255);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { c.WriteLineEnd(); }), 255);
 }
 
 TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {
@@ -89,7 +89,7 @@ TEST(ConsoleTest, AFailingConsoleEndsTheRunQuietlyWith101) {
   fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kIo);
   Console& c = fake.dos.console();
   c.WriteText("lost");
-  EXPECT_EQ(RunUntilExit([&] { c.WriteLineEnd(); }), 101);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { c.WriteLineEnd(); }), 101);
 }
 
 TEST(ConsoleTest, TheEndOfTheRunResetsTheTerminalsAttributes) {
@@ -116,7 +116,7 @@ TEST(ConsoleTest, TheEndOfTheRunResetsTheTerminalsAttributes) {
 TEST(ConsoleTest, AnUnfinishedLineIsWrittenWhenTheRunEnds) {
   FakeSystem fake;
   fake.dos.console().WriteText("Searching in X  ");
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(0); }), 0);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, Stop::End(0)); }), 0);
   EXPECT_EQ(fake.host.console(), "Searching in X  \n");
 }
 
@@ -189,7 +189,7 @@ TEST(ConsoleTest, TheFilterSeesEachLinesKindAndAnUnfinishedOneAtTheEnd) {
   c.WriteText("unfinished ");
   c.WriteLine(LineKind::kError, "f");
   c.WriteText("left open");
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(0); }), 0);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, Stop::End(0)); }), 0);
   EXPECT_EQ(seen,
             "a=0;Warning : b=1;Error : c=2;Fatal error 5 : d -> e=3;unfinished f=2;left open=0;");
   EXPECT_EQ(fake.host.console(),

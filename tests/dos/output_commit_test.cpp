@@ -88,7 +88,7 @@ TEST_F(OutputCommitTest, AFailedSyncOfAnyOutputRenamesNothing) {
       file->CloseFile();
     }
     local.host.FailOn(FakeHost::Op::kSync, nth, HostError::kIo);
-    EXPECT_EQ(RunUntilExit([&] { local.dos.outputs().Commit(); }), 101) << nth;
+    EXPECT_EQ(RunUntilExit(local.dos, [&] { local.dos.outputs().Commit(); }), 101) << nth;
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Contents("/out/EXTRA.TXT"), "earlier extra");
     EXPECT_EQ(local.host.Names("/out"), (std::vector<std::string>{"ALLFILES.BBS", "EXTRA.TXT"}));
@@ -101,7 +101,7 @@ TEST_F(OutputCommitTest, AFailedSyncOfAnyOutputRenamesNothing) {
 TEST_F(OutputCommitTest, AFailedRenameOfTheListingIsFatalAndDropsTheOthers) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kReplace, 1, HostError::kAccess);
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.outputs().Commit(); }), 101);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), 101);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "earlier extra");
   EXPECT_TRUE(Temporaries().empty());
@@ -111,7 +111,7 @@ TEST_F(OutputCommitTest, AFailedRenameOfTheListingIsFatalAndDropsTheOthers) {
 TEST_F(OutputCommitTest, ALaterFailedRenameIsNamedAndKeepsThatFilesEarlierVersion) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kReplace, 2, HostError::kAccess);
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.outputs().Commit(); }), kReturned);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), kReturned);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "earlier extra");
   EXPECT_TRUE(Temporaries().empty());
@@ -121,7 +121,7 @@ TEST_F(OutputCommitTest, ALaterFailedRenameIsNamedAndKeepsThatFilesEarlierVersio
 TEST_F(OutputCommitTest, AFailedDirectorySyncIsIgnored) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kSyncDirectory, 1, HostError::kOther);
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.outputs().Commit(); }), kReturned);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), kReturned);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
   EXPECT_EQ(fake.host.console(), "");
 }
@@ -133,19 +133,20 @@ TEST_F(OutputCommitTest, NothingAfterTheCommitPointMakesTheStatusNonzero) {
   fake.dos.outputs().Commit();
   fake.host.BreakAfterConsoleWrites(0);
   fake.host.ConsoleWrite("");
-  fake.dos.CheckBreak();  // goes on
+  EXPECT_FALSE(fake.dos.CheckBreak());  // goes on
   fake.host.FailOn(FakeHost::Op::kConsoleWrite, 1, HostError::kIo);
-  EXPECT_EQ(RunUntilExit([&] {
-              fake.dos.console().WriteText("Hasta la Vista...");
-              fake.dos.console().WriteLineEnd();
-            }),
+  EXPECT_EQ(RunUntilExit(fake.dos,
+                         [&] {
+                           fake.dos.console().WriteText("Hasta la Vista...");
+                           fake.dos.console().WriteLineEnd();
+                         }),
             0);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
 }
 
 TEST_F(OutputCommitTest, EndingTheRunBeforeTheCommitDropsEveryOutput) {
   WriteBoth();
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(255); }), 255);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, Stop::End(255)); }), 255);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "earlier extra");
   EXPECT_TRUE(Temporaries().empty());
@@ -173,7 +174,7 @@ TEST_F(OutputCommitTest, ALinkTheHostWillNotFollowIsRefusedBeforeAnythingIsMade)
   fake.host.AddFile("/real/ALLFILES.BBS", "earlier target");
   fake.host.AddLink("/out/LINKED.BBS", "/real/ALLFILES.BBS", false);
   OutputFile out(fake.dos);
-  EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty("/out/LINKED.BBS"); }), 5);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { out.CreateEmpty("/out/LINKED.BBS"); }), 5);
   EXPECT_EQ(fake.host.console(), "\nError : Access denied -> /out/LINKED.BBS\n");
   EXPECT_EQ(fake.host.Contents("/real/ALLFILES.BBS"), "earlier target");
   EXPECT_EQ(fake.host.Calls(FakeHost::Op::kCreateTemp), 0);

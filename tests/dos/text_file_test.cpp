@@ -110,7 +110,7 @@ TEST(InputFileTest, AFailedReadIsTheFatalStop100) {
   InputFile file(fake.dos);
   ASSERT_EQ(file.OpenForReading("/list"), 0);
   fake.host.FailOn(FakeHost::Op::kRead, 1, HostError::kIo);
-  EXPECT_EQ(RunUntilExit([&] { file.AtEndOfFile(); }), 100);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { file.AtEndOfFile(); }), 100);
   EXPECT_EQ(fake.host.console(), "\nFatal error 100 : read failed -> /list\n");
 }
 
@@ -118,7 +118,7 @@ TEST(InputFileTest, AnUnopenedFileIsTheFatalStop103) {
   FakeSystem fake;
   InputFile file(fake.dos);
   EXPECT_EQ(file.OpenForReading("/missing"), dos::kFileNotFound);
-  EXPECT_EQ(RunUntilExit([&] { file.AtEndOfFile(); }), 103);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { file.AtEndOfFile(); }), 103);
 }
 
 TEST(InputFileTest, ABreakDuringAReadEndsTheRunWith255) {
@@ -129,7 +129,7 @@ TEST(InputFileTest, ABreakDuringAReadEndsTheRunWith255) {
   InputFile file(fake.dos);
   ASSERT_EQ(file.OpenForReading("/list"), 0);
   fake.host.FailOn(FakeHost::Op::kRead, 1, HostError::kInterrupted);
-  EXPECT_EQ(RunUntilExit([&] { file.ReadLine(); }), 255);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { file.ReadLine(); }), 255);
 }
 
 class OutputFileTest : public ::testing::Test {
@@ -261,13 +261,13 @@ TEST_F(OutputFileTest, CreateEmptyFailingIsAFatalStopWithItsCode) {
   for (const Case& c : {Case{"/plain/ALLFILES.BBS", 3}, Case{"Q:\\ALLFILES.BBS", 3},
                         Case{"/nowhere/ALLFILES.BBS", 3}}) {
     OutputFile out(fake.dos);
-    EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty(c.name); }), c.status) << c.name;
+    EXPECT_EQ(RunUntilExit(fake.dos, [&] { out.CreateEmpty(c.name); }), c.status) << c.name;
   }
   FakeSystem denied;
   denied.host.AddDirectory("/out");
   denied.host.FailOn(FakeHost::Op::kCreateTemp, 1, HostError::kAccess);
   OutputFile out(denied.dos);
-  EXPECT_EQ(RunUntilExit([&] { out.CreateEmpty("/out/ALLFILES.BBS"); }), 5);
+  EXPECT_EQ(RunUntilExit(denied.dos, [&] { out.CreateEmpty("/out/ALLFILES.BBS"); }), 5);
   EXPECT_EQ(denied.host.console(), "\nFatal error 5 : cannot create -> /out/ALLFILES.BBS\n");
 }
 
@@ -281,10 +281,11 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
     ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("new");
     local.host.FailOn(op, 1, HostError::kNoSpace);
-    EXPECT_EQ(RunUntilExit([&] {
-                out.CloseFile();
-                local.dos.outputs().Commit();
-              }),
+    EXPECT_EQ(RunUntilExit(local.dos,
+                           [&] {
+                             out.CloseFile();
+                             local.dos.outputs().Commit();
+                           }),
               101);
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
@@ -296,14 +297,14 @@ TEST_F(OutputFileTest, EndingTheRunDropsTheUnfinishedListing) {
   out.CreateEmpty("/out/ALLFILES.BBS");
   ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText(std::string(3 << 20, 'x'));  // some of it already on disk
-  EXPECT_EQ(RunUntilExit([&] { fake.dos.EndRun(255); }), 255);
+  EXPECT_EQ(RunUntilExit([&] { EndRun(fake.dos, Stop::End(255)); }), 255);
   EXPECT_TRUE(Temporaries().empty());
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
 }
 
 TEST_F(OutputFileTest, WritingBeforeOpeningIsTheFatalStop103) {
   OutputFile out(fake.dos);
-  EXPECT_EQ(RunUntilExit([&] { out.WriteText("x"); }), 103);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { out.WriteText("x"); }), 103);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void CheckKeyword(std::string_view line) {
 
   FakeSystem system;
   Text argument;
-  const int status = RunUntilExit([&] { argument = ParseArgument(system.dos, line); });
+  const int status = RunUntilExit(system.dos, [&] { argument = ParseArgument(system.dos, line); });
   if (status == kReturned) {
     REQUIRE(!argument.empty() && !HasControl(argument),
             "argument " + Show(argument) + " of " + Show(line) + " is empty or holds a control");
@@ -140,8 +140,9 @@ void CheckTheCheckReading(std::string_view bytes, int run_status, const std::str
   ConfigCheck observer(report);
   Settings settings;
   AreaTable areas;
-  const int status = RunUntilExit(
-      [&] { ReadConfiguration(system.dos, system.configuration, settings, areas, &observer); });
+  const int status = RunUntilExit(system.dos, [&] {
+    ReadConfiguration(system.dos, system.configuration, settings, areas, &observer);
+  });
   REQUIRE(system.host.OpenHandles() == 0, "the check's reading leaves a file open");
   const std::string& console = system.host.console();
   if (run_status == kReturned) {
@@ -178,8 +179,8 @@ std::string CheckConfiguration(std::string_view bytes) {
     system.host.AddFile(kControlPath, kControlFile);
     Settings settings;
     AreaTable areas;
-    const int status =
-        RunUntilExit([&] { ReadConfiguration(system.dos, system.configuration, settings, areas); });
+    const int status = RunUntilExit(
+        system.dos, [&] { ReadConfiguration(system.dos, system.configuration, settings, areas); });
     const std::string& console = system.host.console();
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a file is left open");

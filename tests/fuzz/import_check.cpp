@@ -104,7 +104,7 @@ void CheckTheCheckImport(std::string_view bytes, const Exclusions& exclusions, i
   FakeSystem& system = board.system;
   AreaTable& areas = board.areas;
   Recorder recorder;
-  const int status = RunUntilExit([&] {
+  const int status = RunUntilExit(system.dos, [&] {
     ImportAreaControl(system.dos, board.settings, areas, kControlPath, exclusions.tags,
                       exclusions.acs, &recorder);
   });
@@ -137,7 +137,7 @@ std::string CheckAreaImport(std::string_view bytes) {
     const Settings& settings = board.settings;
     AreaTable& areas = board.areas;
 
-    const int status = RunUntilExit([&] {
+    const int status = RunUntilExit(system.dos, [&] {
       ImportAreaControl(system.dos, settings, areas, kControlPath, exclusions.tags, exclusions.acs);
     });
     const std::string& console = system.host.console();

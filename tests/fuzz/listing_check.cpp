@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ahead/area_pool.h"
 #include "ahead/list_areas.h"
 #include "board/area_table.h"
 #include "board/settings.h"
@@ -636,7 +637,8 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
   // The run starts at 0, before every file of the board was made.
   const RunInfo info{
       .generator = "orbilex", .version = "1", .footer = "The end", .started = 0, .local_time = {}};
-  run.status = RunUntilExit([&] {
+  std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
+  run.status = RunUntilExit(dos, [&] {
     out.CreateEmpty(kListingPath);
     REQUIRE(out.BeginAppending(kListingPath) == 0, "the listing cannot be opened");
     AllFilesListing listing(out, board.settings, areas);
@@ -655,8 +657,9 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
       further->EndRun(dos, info);
     } else {
       listing.Index(areas);
-      ListAreas(dos, listing, board.settings, areas);
+      ListAreas(dos, listing, board.settings, areas, pool);
     }
+    if (dos.Stopped()) return;
     out.CloseFile();
     dos.outputs().Commit();
     dos.console().WriteLineEnd();

@@ -47,8 +47,9 @@ std::string CheckTomlImport(std::string_view bytes) {
     AreaTable areas;
     areas.Prepare();
 
-    const int status = RunUntilExit(
-        [&] { ImportAreaControl(system.dos, settings, areas, kAreasPath, board.tags, board.acs); });
+    const int status = RunUntilExit(system.dos, [&] {
+      ImportAreaControl(system.dos, settings, areas, kAreasPath, board.tags, board.acs);
+    });
     const std::string& console = system.host.console();
     RequirePlainConsole(console);
     REQUIRE(system.host.OpenHandles() == 0, "a TOML file is left open");

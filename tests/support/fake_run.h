@@ -7,6 +7,7 @@
 
 #include "board/configuration.h"
 #include "dos/dos.h"
+#include "driver/run_end.h"
 #include "host/host-fake.h"
 
 namespace orbilex::testing {
@@ -21,6 +22,15 @@ inline int RunUntilExit(const std::function<void()>& body) {
     return exit.status;
   }
   return kReturned;
+}
+
+// Runs body, a part of the run below the driver: gives the exit status when the run ended inside
+// it or when body returned with the run stopped (the driver's EndRun ends it then, as it ends a
+// run with what the rooms below it returned), else kReturned.
+inline int RunUntilExit(Dos& dos, const std::function<void()>& body) {
+  const int status = RunUntilExit(body);
+  if (status != kReturned || !dos.Stopped()) return status;
+  return RunUntilExit([&dos] { EndRun(dos, Stop::End(0)); });
 }
 
 // A fake host with the DOS services over it, and the configuration file that a command line of

@@ -43,7 +43,9 @@ void NewFilesListing::Banner(std::string_view bytes) {
 
 void NewFilesListing::Index(const AreaTable&) {
   const int status = out_.BeginAppending(settings_.NewFName);
-  if (ReportDosError(dos_.console(), status, settings_.NewFName)) dos_.EndRun(status);
+  if (ReportDosError(dos_.console(), status, settings_.NewFName)) {
+    return dos_.Halt(Stop::End(status));
+  }
   if (settings_.NewRange) {
     // A line of its own under the banner, in no colour the banner may have left set.
     if (banner_line_open_) out_.WriteLineEnd();

@@ -48,11 +48,11 @@ bool MeetsSite(const FilePlace& site, const FilePlace& file) {
 void SiteDirectory::Check(Dos& dos, std::string_view directory) {
   std::string host_path;
   const int status = dos.paths().ResolvePath(WithoutTrailingSeparators(directory), host_path);
-  if (status != 0) dos.FatalStop(status, "cannot create", directory);
+  if (status != 0) return dos.FatalStop(status, "cannot create", directory);
   const PathInfo info = dos.host().Stat(host_path);
   if (info.error == HostError::kNone && info.kind != EntryKind::kDirectory) {
     dos.console().Error("HTMLDIR names a file, not a directory : " + std::string(directory));
-    dos.EndRun(1);
+    dos.Halt(Stop::End(1));
   }
 }
 
@@ -67,7 +67,7 @@ std::string SiteDirectory::PathOf(std::string_view name) const {
 
 void SiteDirectory::Open() {
   if (const int status = dos_.paths().ResolvePath(directory_, host_directory_); status != 0) {
-    dos_.FatalStop(status, "cannot create", directory_);
+    return dos_.FatalStop(status, "cannot create", directory_);
   }
   const PathInfo info = dos_.host().Stat(host_directory_);
   if (info.error != HostError::kNone || info.kind != EntryKind::kDirectory) {
@@ -109,11 +109,13 @@ std::vector<std::string> SiteDirectory::ForeignFilesOfSiteNames() {
 }
 
 void SiteDirectory::Write(std::string_view name, std::string_view content) {
+  if (dos_.Stopped()) return;
   auto& file = *files_.emplace_back(std::make_unique<OutputFile>(dos_));
   const std::string path = PathOf(name);
   file.CreateEmpty(path);
+  if (dos_.Stopped()) return;
   if (const int status = file.BeginAppending(path); status != 0) {
-    dos_.FatalStop(status, "cannot create", path);
+    return dos_.FatalStop(status, "cannot create", path);
   }
   file.WriteText(content);
   file.CloseFile();

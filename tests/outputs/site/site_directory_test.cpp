@@ -30,7 +30,8 @@ TEST(SiteDirectoryTest, MadeWhenMissingRefusedWhenAFileOrWithoutItsParent) {
     FakeSystem system;
     system.host.AddDirectory("/out");
     system.host.AddFile("/out/FILE", "x");
-    EXPECT_EQ(RunUntilExit([&] { SiteDirectory::Check(system.dos, c.directory); }), c.status)
+    EXPECT_EQ(RunUntilExit(system.dos, [&] { SiteDirectory::Check(system.dos, c.directory); }),
+              c.status)
         << c.directory;
     EXPECT_EQ(system.host.console(), c.console) << c.directory;
   }
