@@ -1,6 +1,7 @@
 #include "dos/dir_index.h"
 
 #include <array>
+#include <cstring>
 
 #include "text/bounded.h"
 #include "text/text_shaping.h"
@@ -36,22 +37,59 @@ unsigned char Classes(std::string_view s) {
   return classes;
 }
 
-// FNV-1a of the name's case folding, so names that differ only in letter case meet.
+// Names are hashed and compared eight bytes at a time, each word with its ASCII capitals folded
+// to small letters; the last word of a name of eight bytes or more is its last eight bytes, so
+// that no word reaches past the name.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+std::uint64_t WordAt(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// A to Z plus 0x20. Each byte's low seven bits sum without a carry into the next byte; the high
+// bit of the sums tells "from A on" and "beyond Z", and bytes from 0x80 on are left alone.
+std::uint64_t FoldWord(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHighBits;
+  const std::uint64_t from_a = low + kOnes * (0x80 - 'A');
+  const std::uint64_t beyond_z = low + kOnes * (0x80 - 'Z' - 1);
+  return word | ((from_a & ~beyond_z & ~word & kHighBits) >> 2);
+}
+
+// A name shorter than a word, folded byte by byte into one.
+std::uint64_t ShortWord(std::string_view s) {
+  std::uint64_t word = 0;
+  for (const char c : s) word = (word << 8) | FoldByte(c);
+  return word;
+}
+
+// The name mixed a word at a time, each byte with its 0x20 bit set: names that differ only in
+// letter case meet (and a few more, such as "[" and "{", which FoldedEqual then tells apart).
 std::uint32_t FoldedHash(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : s) {
-    h ^= FoldByte(c);
-    h *= 16777619u;
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+  constexpr std::uint64_t kCaseBits = kOnes * 0x20;
+  std::uint64_t h = s.size() * kMix;
+  if (s.size() < 8) {
+    h = (h ^ ShortWord(s)) * kMix;
+  } else {
+    for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
+      h = (h ^ (WordAt(s.data() + i) | kCaseBits)) * kMix;
+    }
+    h = (h ^ (WordAt(s.data() + s.size() - 8) | kCaseBits)) * kMix;
   }
-  return h;
+  return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
 }
 
 bool FoldedEqual(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldByte(a[i]) != FoldByte(b[i])) return false;
+  if (a.size() < 8) return ShortWord(a) == ShortWord(b);
+  for (std::size_t i = 0; i + 8 < a.size(); i += 8) {
+    if (FoldWord(WordAt(a.data() + i)) != FoldWord(WordAt(b.data() + i))) return false;
   }
-  return true;
+  const std::size_t last = a.size() - 8;
+  return FoldWord(WordAt(a.data() + last)) == FoldWord(WordAt(b.data() + last));
 }
 
 // Glob matching with one backtrack point per "*": linear in practice, never exponential.

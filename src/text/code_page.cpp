@@ -192,24 +192,30 @@ std::string UpperStr(const CodePage& page, std::string_view s) {
 }
 
 void CopyUpper(const CodePage& page, std::string_view s, char* out) {
+  if (s.size() < 8) {
+    for (std::size_t i = 0; i < s.size(); ++i) out[i] = UpperChar(page, s[i]);
+    return;
+  }
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
+  // The eight bytes at at, read from s: the last word of s overlaps the one before it, and
+  // writes the same capitals again.
+  const auto upper_word = [&](std::size_t at) {
     std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + i, sizeof word);
+    std::memcpy(&word, s.data() + at, sizeof word);
     if ((word & kHighBits) != 0) {
-      for (std::size_t j = i; j < i + 8; ++j) out[j] = UpperChar(page, s[j]);
-      continue;
+      for (std::size_t j = at; j < at + 8; ++j) out[j] = UpperChar(page, s[j]);
+      return;
     }
     // Each byte is at most 0x7F, so no sum carries into the next byte: the high bit tells
     // "from a on" and "beyond z", and a lower-case letter loses its 0x20.
     const std::uint64_t from_a = word + kOnes * (0x80 - 'a');
     const std::uint64_t beyond_z = word + kOnes * (0x80 - 'z' - 1);
     word ^= (from_a & ~beyond_z & kHighBits) >> 2;
-    std::memcpy(out + i, &word, sizeof word);
-  }
-  for (; i < s.size(); ++i) out[i] = UpperChar(page, s[i]);
+    std::memcpy(out + at, &word, sizeof word);
+  };
+  for (std::size_t i = 0; i + 8 < s.size(); i += 8) upper_word(i);
+  upper_word(s.size() - 8);
 }
 
 }  // namespace orbilex

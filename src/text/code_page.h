@@ -57,7 +57,7 @@ inline char UpperChar(const CodePage& page, char c) {
   return static_cast<char>(page.upper[static_cast<unsigned char>(c)]);
 }
 std::string UpperStr(const CodePage& page, std::string_view s);
-// The code page's capitals of s written to out, which holds s.size() bytes: what CAPS does to
+// The code page's capitals of s written to out, s.size() bytes apart from s: what CAPS does to
 // every description of a list, so eight bytes below 0x80 are taken at a time.
 void CopyUpper(const CodePage& page, std::string_view s, char* out);
 

@@ -54,19 +54,23 @@ bool IsControlByte(char c) {
 
 }  // namespace
 
-// Asked of every name of every directory read, so eight bytes are tested at a time: a byte below
-// 0x20 borrows past its high bit when 0x20 is taken from it, and 0x7F becomes 0 when xored.
+// Asked of every name of every directory read, so eight bytes are tested at a time (the last
+// eight of a text of eight or more overlapping the word before): a byte below 0x20 borrows past
+// its high bit when 0x20 is taken from it, and 0x7F becomes 0 when xored with it.
 bool HasControlByte(std::string_view s) {
+  if (s.size() < 8) return std::any_of(s.begin(), s.end(), IsControlByte);
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
+  const auto has_control = [&](std::size_t at) {
     std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + i, sizeof word);
+    std::memcpy(&word, s.data() + at, sizeof word);
     const std::uint64_t del = word ^ (kOnes * 0x7F);
-    if ((((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del)) & kHighBits) return true;
+    return ((((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del)) & kHighBits) != 0;
+  };
+  for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
+    if (has_control(i)) return true;
   }
-  return std::any_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(), IsControlByte);
+  return has_control(s.size() - 8);
 }
 
 std::string ControlBytesEscaped(std::string_view s) {

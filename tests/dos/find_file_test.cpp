@@ -164,5 +164,48 @@ TEST(DirIndexTest, NamesWithControlBytesOrOverlongAreLeftOut) {
   EXPECT_FALSE(IsListableName(overlong));
 }
 
+// Names are hashed and compared eight bytes at a time: at every length around a word, a name
+// finds the entry that differs from it only in the case of ASCII letters, and no other: not one
+// whose bytes differ in the 0x20 bit elsewhere ("[" and "{", "@" and "`", CP437 bytes from 0x80
+// on, which keep their case here).
+TEST(DirIndexTest, LetterCaseIsIgnoredOnlyForAsciiLettersAtEveryLength) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string lower(length, 'k');
+      lower[at] = 'q';
+      std::string upper = lower;
+      upper[at] = 'Q';
+      std::string bracket = lower;
+      bracket[at] = '[';
+      std::string accent = lower;
+      accent[at] = '\xC1';
+      std::string backtick = lower;
+      backtick[at] = '`';
+      std::vector<DirEntry> entries;
+      for (const std::string& name : {lower, bracket, accent, backtick}) {
+        entries.push_back({name, EntryKind::kRegular, 1, 0});
+      }
+      const DirIndex index("/area", std::move(entries));
+      const auto found = [&](std::string name) {
+        const DirIndex::Entry* e = index.FindFile(name);
+        return e == nullptr ? std::string("(none)") : e->name;
+      };
+      EXPECT_EQ(found(upper), lower) << length << " " << at;
+      EXPECT_EQ(found(bracket), bracket) << length << " " << at;
+      std::string brace = lower;
+      brace[at] = '{';
+      EXPECT_EQ(found(brace), "(none)") << length << " " << at;
+      EXPECT_EQ(found(accent), accent) << length << " " << at;
+      std::string small_accent = lower;
+      small_accent[at] = '\xE1';
+      EXPECT_EQ(found(small_accent), "(none)") << length << " " << at;
+      std::string at_sign = lower;
+      at_sign[at] = '@';
+      EXPECT_EQ(found(at_sign), "(none)") << length << " " << at;
+      EXPECT_EQ(found(backtick), backtick) << length << " " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbilex
