@@ -281,7 +281,7 @@ int OutputFile::BeginAppending(std::string_view name) {
       (existing.kind != EntryKind::kRegular || !dos_.host().Writable(target_path_))) {
     return dos::kAccessDenied;
   }
-  CutAtEndOfFileMark();
+  if (!cut_by_source_) CutAtEndOfFileMark();
   state_ = State::kAppending;
   return 0;
 }
@@ -291,8 +291,13 @@ void OutputFile::CutAtEndOfFileMark() {
   const std::size_t from = window.size() > kEndOfFileWindow ? window.size() - kEndOfFileWindow : 0;
   const std::size_t mark = window.find(kCtrlZ, from);
   if (mark == std::string::npos) return;
-  const std::uint64_t total = flushed_ + used_;
-  const std::uint64_t cut = total - (window.size() - mark);
+  const std::uint64_t cut = flushed_ + used_ - (window.size() - mark);
+  CutTo(cut);
+  if (copy_ != nullptr) copy_->CutTo(cut);
+}
+
+void OutputFile::CutTo(std::uint64_t cut) {
+  if (cut >= flushed_ + used_) return;
   if (cut >= flushed_) {
     used_ = static_cast<std::size_t>(cut - flushed_);
     return;
@@ -318,9 +323,20 @@ bool OutputFile::Require(bool allowed) {
   return allowed;
 }
 
+void OutputFile::CopyInto(OutputFile& copy) {
+  if (dos_.Stopped()) return;
+  if (!Require(state_ == State::kCreated && flushed_ + used_ == 0) ||
+      !copy.Require(copy.state_ == State::kCreated && copy.flushed_ + copy.used_ == 0)) {
+    return;
+  }
+  copy_ = &copy;
+  copy.cut_by_source_ = true;
+}
+
 bool OutputFile::Flush() {
   if (used_ == 0) return true;
   std::string_view bytes(buffer_.get(), used_);
+  const std::string_view as_written = bytes;
   if (encoding_ == OutputEncoding::kUtf8) {
     encoded_.clear();
     AppendUtf8(page_, bytes, encoded_);
@@ -342,6 +358,7 @@ bool OutputFile::Flush() {
     tail_.append(buffer_.get(), used_);
     if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
   }
+  if (copy_ != nullptr) copy_->WriteBytes(as_written);
   used_ = 0;
   return true;
 }

@@ -105,6 +105,12 @@ class OutputFile {
   // Raw bytes, allowed as soon as the file is created (the banner copy).
   void WriteBytes(std::string_view bytes);
 
+  // Makes copy a second form of this file: every byte this file writes goes into copy as well,
+  // as raw bytes in copy's own encoding, and this file's 0x1A cut of the banner cuts copy too
+  // (copy's own BeginAppending then cuts nothing). The listing's UTF-8 form is made so, without
+  // its formatting done twice. Both are created, and nothing is written to either yet.
+  void CopyInto(OutputFile& copy);
+
   // Starts a scratch file: a part of the output beside that is written before the parts that
   // come ahead of it. It is a temporary file next to beside's, open for appending at once, and
   // never put in place: AppendTo copies it into its output, and the end of the run removes it
@@ -138,6 +144,9 @@ class OutputFile {
   // False, with the run stopped, when the write failed.
   bool Flush();
   void CutAtEndOfFileMark();
+  // Keeps the first cut bytes written (as written), dropping the rest from the buffer or from
+  // the flushed tail.
+  void CutTo(std::uint64_t cut);
   void MakeBuffer();
   // Creates the temporary file in directory: 0, or the DOS code of the failure.
   int CreateTempIn(const std::string& directory);
@@ -162,6 +171,8 @@ class OutputFile {
   std::uint64_t flushed_out_ = 0;   // the same in the file, encoded
   std::uint64_t written_back_ = 0;  // flushed_out_ at the last writeback hint
   std::string encoded_;             // the buffer's UTF-8 form while it is flushed
+  OutputFile* copy_ = nullptr;      // receives every byte flushed
+  bool cut_by_source_ = false;      // a copy: the file it copies makes its 0x1A cut
 };
 
 }  // namespace orbilex

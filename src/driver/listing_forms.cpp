@@ -7,7 +7,6 @@
 #include "dos/dos.h"
 #include "dos/dos_error.h"
 #include "dos/file_place.h"
-#include "outputs/cp437/allfiles_listing.h"
 #include "outputs/site/file_url.h"
 #include "outputs/site/site_directory.h"
 #include "outputs/site/site_writer.h"
@@ -27,8 +26,9 @@ struct ListingForms::Output {
   std::string_view what;  // as the console names it
   std::string_view name;  // the path as configured
   OutputFile file;
-  std::unique_ptr<TextOut> text;  // the file as the writer's text goes into it
-  std::unique_ptr<ListingSink> writer;
+  std::unique_ptr<TextOut> text;        // the file as the writer's text goes into it
+  std::unique_ptr<ListingSink> writer;  // none for the listing's copy
+  bool copies_listing = false;          // the UTF-8 listing: the listing's bytes, in UTF-8
 };
 
 namespace {
@@ -112,13 +112,13 @@ void ListingForms::CheckDistinct() {
   }
 }
 
-void ListingForms::Create(ListingSinks& outputs) {
+void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
   const bool own_threads = ThreadCount(dos_.host()) > 1;
   if (!settings_.Utf8FName.empty()) {
     auto& o = *outputs_.emplace_back(
         std::make_unique<Output>(dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8,
                                  BoardCodePage(settings_)));
-    o.writer = std::make_unique<AllFilesListing>(o.file, settings_, areas_);
+    o.copies_listing = true;
   }
   if (!settings_.HtmlFName.empty()) {
     auto& o = *outputs_.emplace_back(
@@ -138,11 +138,14 @@ void ListingForms::Create(ListingSinks& outputs) {
   }
   for (const auto& o : outputs_) {
     o->file.CreateEmpty(o->name);
-    // Only the UTF-8 listing takes the banner as bytes; the others write text from the start.
-    if (o->file.encoding() != OutputEncoding::kUtf8) {
+    if (o->copies_listing) {
+      // The listing's bytes, banner and all, each as its character in UTF-8.
+      listing.CopyInto(o->file);
+    } else {
+      // The others write text from the start.
       BeginAppending(dos_, o->file, o->name);
+      outputs.Add(*o->writer);
     }
-    outputs.Add(*o->writer);
   }
   if (!settings_.HtmlDir.empty() && !dos_.Stopped()) {
     site_ = std::make_unique<SiteDirectory>(dos_, settings_.HtmlDir);
@@ -154,9 +157,7 @@ void ListingForms::Create(ListingSinks& outputs) {
 
 void ListingForms::OpenAfterBanner() {
   for (const auto& o : outputs_) {
-    if (o->file.encoding() == OutputEncoding::kUtf8) {
-      BeginAppending(dos_, o->file, o->name);
-    }
+    if (o->copies_listing) BeginAppending(dos_, o->file, o->name);
   }
 }
 

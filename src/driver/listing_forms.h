@@ -32,10 +32,12 @@ class ListingForms {
   // also when HTMLFILEURL is no URL a page may link to, or HTMLDIR cannot hold the site
   // (SiteDirectory::Check).
   void CheckDistinct();
-  // Makes each file (registered for the commit) and adds its writer to outputs.
-  void Create(ListingSinks& outputs);
-  // After the banner: the UTF-8 listing goes on like the listing (the 0x1A rule); a file that
-  // cannot be written is reported and ends the run, as for the listing.
+  // Makes each file (registered for the commit) and adds its writer to outputs. The UTF-8
+  // listing has none: it is made of listing's bytes (OutputFile::CopyInto), listing being
+  // created and empty.
+  void Create(OutputFile& listing, ListingSinks& outputs);
+  // After the banner: the UTF-8 listing goes on like the listing (cut by the listing's 0x1A
+  // rule); a file that cannot be written is reported and ends the run, as for the listing.
   void OpenAfterBanner();
   // The files complete, ready for the commit.
   void Close();

@@ -90,7 +90,7 @@ void CopyBanner(Dos& dos, ListingSink& outputs, std::string_view banner) {
 void CreateOutputs(OutputFile& out, ListingForms& further, ListingSinks& outputs,
                    const Settings& settings, const RunInfo& run) {
   out.CreateEmpty(settings.AllFName);
-  further.Create(outputs);
+  further.Create(out, outputs);
   outputs.BeginRun(run);
 }
 

@@ -238,6 +238,49 @@ TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
   EXPECT_EQ(Utf8FromCp437("\x01\x1B[1m\x7F\xC9\xFF"), "\x01\x1B[1m\x7F\u2554\u00A0");
 }
 
+// A copy (CopyInto) gets every byte the listing writes, in its own encoding, and the listing's
+// 0x1A cut of the banner, also where the cut lies in bytes both have written out already.
+TEST_F(OutputFileTest, ACopyIsTheListingWithItsCut) {
+  const std::size_t buffer = 1 << 20;
+  const std::string box = "\xC9\xCD\xBB\xBA\x82";
+  const std::string before_flush = std::string(buffer - 40, '\xCD') + box;
+  struct Case {
+    std::string banner;
+    std::string listing;
+  };
+  const Case cases[] = {
+      {"", "X" + box},
+      {box + "\x1A" + box, box + "X" + box},
+      {before_flush + "\x1A" + std::string(60, '\xB3'), before_flush + "X" + box},
+      {std::string(buffer + 100, '\xB1') + "\x1A" + "end",
+       std::string(buffer + 100, '\xB1') + "X" + box},
+      {"\x1A" + std::string(200, 'b'), "\x1A" + std::string(200, 'b') + "X" + box},
+  };
+  for (const Case& c : cases) {
+    OutputFile out(fake.dos);
+    OutputFile copy(fake.dos, OutputEncoding::kUtf8);
+    out.CreateEmpty("/out/ALLFILES.BBS");
+    copy.CreateEmpty("/out/ALLFILES.UTF");
+    out.CopyInto(copy);
+    out.WriteBytes(c.banner);
+    ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+    ASSERT_EQ(copy.BeginAppending("/out/ALLFILES.UTF"), 0);
+    // The listing's text, in pieces past the buffer's size, reaches the copy too.
+    out.WriteText("X");
+    for (std::size_t written = 0; written < buffer; written += 4096) {
+      out.WriteText(std::string(4096, '\xDB'));
+    }
+    out.WriteText(box);
+    out.CloseFile();
+    copy.CloseFile();
+    fake.dos.outputs().Commit();
+    const std::string listing =
+        c.listing.substr(0, c.listing.size() - box.size()) + std::string(buffer, '\xDB') + box;
+    EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), listing) << c.banner.size();
+    EXPECT_EQ(fake.host.Contents("/out/ALLFILES.UTF"), Utf8FromCp437(listing)) << c.banner.size();
+  }
+}
+
 TEST_F(OutputFileTest, AnExistingNameThatCannotBeReplacedIsAccessDenied) {
   fake.host.AddDirectory("/out/DIR.BBS");
   fake.host.AddFile("/out/RO.BBS", "read-only");
