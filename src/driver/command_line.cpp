@@ -1,6 +1,8 @@
 #include "driver/command_line.h"
 
+#include <new>
 #include <string_view>
+#include <system_error>
 
 #include "board/configuration.h"
 #include "check/run_check.h"
@@ -30,6 +32,32 @@ bool OtherTask(const CommandLine& command, CommandLine::Action action, std::stri
   using Action = CommandLine::Action;
   if (command.action != Action::kCheck && command.action != Action::kSuggest) return false;
   return command.action != action || command.suggest_area != area;
+}
+
+// What the command line asks of dos, once help and version are told.
+void RunCommand(Dos& dos, const CommandLine& command, std::string_view configuration) {
+  if (command.quiet && command.action != CommandLine::Action::kCheck) {
+    dos.console().SetLineFilter(Console::IsProblem);
+  }
+  if (command.action == CommandLine::Action::kUnknownOption) {
+    dos.console().WriteLine(LineKind::kError, Join({"Unknown option : ", command.unknown_word}));
+    return EndRun(dos, Stop::End(kUnknownOptionStatus));
+  }
+  if (command.action == CommandLine::Action::kCheck) {
+    return EndRun(dos,
+                  RunCheck(dos, configuration,
+                           {.quiet = command.quiet, .all = command.all, .json = command.json}));
+  }
+  if (command.action == CommandLine::Action::kSuggest) {
+    return EndRun(dos, RunSuggest(dos, configuration, command.suggest_area));
+  }
+  RunOrbilex(dos, configuration);
+}
+
+// The stop of a run that ran out of memory or threads: "Fatal error 8 : Not enough memory ->
+// orbilex", the DOS code of too little memory.
+Stop ShortOfRoom() {
+  return Stop::Fatal(dos::kNotEnoughMemory, DosErrorMessage(dos::kNotEnoughMemory), "orbilex");
 }
 
 }  // namespace
@@ -91,22 +119,16 @@ void StartOrbilex(Host& host, const std::vector<std::string>& words) {
   }
   const Text configuration = ConfigurationFileName(command.config);
   Dos dos(host);
-  if (command.quiet && command.action != CommandLine::Action::kCheck) {
-    dos.console().SetLineFilter(Console::IsProblem);
+  // Memory or a thread that the run cannot get, wherever it is asked for (the helpers give their
+  // work back instead): the outputs' temporary files go as they do at any stop, and the run ends
+  // with the fatal stop 8 on one console line, not in an abort.
+  try {
+    RunCommand(dos, command, configuration);
+  } catch (const std::bad_alloc&) {
+    EndRun(dos, ShortOfRoom());
+  } catch (const std::system_error&) {
+    EndRun(dos, ShortOfRoom());
   }
-  if (command.action == CommandLine::Action::kUnknownOption) {
-    dos.console().WriteLine(LineKind::kError, Join({"Unknown option : ", command.unknown_word}));
-    return EndRun(dos, Stop::End(kUnknownOptionStatus));
-  }
-  if (command.action == CommandLine::Action::kCheck) {
-    return EndRun(dos,
-                  RunCheck(dos, configuration,
-                           {.quiet = command.quiet, .all = command.all, .json = command.json}));
-  }
-  if (command.action == CommandLine::Action::kSuggest) {
-    return EndRun(dos, RunSuggest(dos, configuration, command.suggest_area));
-  }
-  RunOrbilex(dos, configuration);
 }
 
 }  // namespace orbilex
