@@ -65,6 +65,38 @@ class HostSource {
   std::array<char, 64 * 1024> block_{};
 };
 
+// The bytes a decompressor gives (its one raw entry: the whole decompressed stream) as a
+// second reader asks for them, counted against kMaxArchiveBytes as a file's own bytes are: an
+// upload that inflates without end stops as early as a large one, and its member headers are
+// bounded as any archive's.
+class InflatedSource {
+ public:
+  explicit InflatedSource(archive* decompressor) : decompressor_(decompressor) {}
+
+  static la_ssize_t Read(archive* a, void* self, const void** buffer) {
+    auto& source = *static_cast<InflatedSource*>(self);
+    *buffer = source.block_.data();
+    if (source.read_ >= kMaxArchiveBytes) {
+      archive_set_error(a, kNoErrno, "read bound reached");
+      return ARCHIVE_FATAL;
+    }
+    const std::size_t ask = static_cast<std::size_t>(
+        std::min<std::uint64_t>(source.block_.size(), kMaxArchiveBytes - source.read_));
+    const la_ssize_t got = archive_read_data(source.decompressor_, source.block_.data(), ask);
+    if (got < 0) {
+      archive_set_error(a, kNoErrno, "decompression failed");
+      return ARCHIVE_FATAL;
+    }
+    source.read_ += static_cast<std::uint64_t>(got);
+    return got;
+  }
+
+ private:
+  archive* decompressor_;
+  std::uint64_t read_ = 0;
+  std::array<char, 64 * 1024> block_{};
+};
+
 struct ArchiveFree {
   void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -82,6 +114,29 @@ ArchivePtr NewReader() {
                         archive_read_support_format_tar, archive_read_support_format_iso9660}) {
     if (support(a) != ARCHIVE_OK) return {};
   }
+  return reader;
+}
+
+// A reader of gzip, bzip2 and xz streams (a .TGZ, .TAR.GZ, .TAR.BZ2, .TAR.XZ upload), each
+// only where this libarchive decompresses it itself, never through an outside program; the
+// decompressed stream is its one raw entry. None where it can decompress nothing.
+ArchivePtr NewDecompressor() {
+  struct Filter {
+    const char* (*library)();  // the library's version; none when it is not linked
+    int (*support)(archive*);
+  };
+  constexpr Filter kFilters[] = {{archive_zlib_version, archive_read_support_filter_gzip},
+                                 {archive_bzlib_version, archive_read_support_filter_bzip2},
+                                 {archive_liblzma_version, archive_read_support_filter_xz}};
+  ArchivePtr reader(archive_read_new());
+  if (!reader) return reader;
+  bool any = false;
+  for (const Filter& filter : kFilters) {
+    if (filter.library() == nullptr) continue;
+    if (filter.support(reader.get()) != ARCHIVE_OK) return {};
+    any = true;
+  }
+  if (!any || archive_read_support_format_raw(reader.get()) != ARCHIVE_OK) return {};
   return reader;
 }
 
@@ -136,6 +191,43 @@ std::optional<std::string> FindDescription(archive* a) {
   return {};
 }
 
+// The description of a compressed tar, opened as decompressor's stream. A stream that no
+// filter decompresses (the raw entry of any file) or that holds no tar gives none.
+std::optional<std::string> FindCompressedDescription(archive* decompressor) {
+  archive_entry* entry = nullptr;
+  if (archive_filter_count(decompressor) < 2 ||
+      archive_read_next_header(decompressor, &entry) != ARCHIVE_OK) {
+    return {};
+  }
+  InflatedSource source(decompressor);
+  ArchivePtr tar(archive_read_new());
+  if (!tar || archive_read_support_format_tar(tar.get()) != ARCHIVE_OK ||
+      archive_read_open(tar.get(), &source, nullptr, InflatedSource::Read, nullptr) != ARCHIVE_OK) {
+    return {};
+  }
+  return FindDescription(tar.get());
+}
+
+// What one reader made of the file: whether it took it for one of its formats, and the
+// description found there.
+struct Reading {
+  bool opened = false;
+  std::optional<std::string> description;
+};
+
+// The file read from its start by the reader make gives, the description found by find.
+Reading ReadWith(Host& host, FileHandle handle, std::uint64_t size, bool rewind,
+                 ArchivePtr (*make)(), std::optional<std::string> (*find)(archive*)) {
+  if (rewind && host.Seek(handle, 0) != HostError::kNone) return {};
+  HostSource source(host, handle, size);
+  const ArchivePtr reader = make();  // freed before the source it reads
+  if (!reader) return {};
+  archive* a = reader.get();
+  archive_read_set_seek_callback(a, HostSource::Seek);
+  if (archive_read_open(a, &source, nullptr, HostSource::Read, nullptr) != ARCHIVE_OK) return {};
+  return {true, find(a)};
+}
+
 }  // namespace
 
 bool ArchivesReadable() { return true; }
@@ -145,19 +237,13 @@ std::optional<std::string> ReadDescriptionMember(Host& host, const std::string& 
   if (info.error != HostError::kNone || info.kind != EntryKind::kRegular) return {};
   FileHandle handle = 0;
   if (host.OpenRead(host_path, handle) != HostError::kNone) return {};
-  std::optional<std::string> description;
-  {
-    HostSource source(host, handle, info.size);
-    if (ArchivePtr reader = NewReader()) {
-      archive* a = reader.get();
-      archive_read_set_seek_callback(a, HostSource::Seek);
-      if (archive_read_open(a, &source, nullptr, HostSource::Read, nullptr) == ARCHIVE_OK) {
-        description = FindDescription(a);
-      }
-    }
+  Reading reading = ReadWith(host, handle, info.size, false, NewReader, FindDescription);
+  // A compressed tar is none of the formats: it is read again through a decompressor.
+  if (!reading.opened) {
+    reading = ReadWith(host, handle, info.size, true, NewDecompressor, FindCompressedDescription);
   }
   host.Close(handle);
-  return description;
+  return reading.description;
 }
 
 }  // namespace orbilex

@@ -58,6 +58,10 @@ TEST(ArchiveMemberTest, ReadsTheTopLevelDescriptionOfEachFormat) {
       {"plain.7z", kDiz},
       {"plain.cab", kDiz},
       {"plain.iso", kDiz},
+      {"plain.tgz", kDiz},
+      {"plain.tar.bz2", kDiz},
+      {"plain.tar.xz", kDiz},
+      {"dot-slash.tar.gz", kDiz},
       {"ansi-diz.zip", {"Bright text and bell"}},
       {"limit-diz.zip", {"Exactly at the bound"}},
   };
@@ -82,6 +86,10 @@ TEST(ArchiveMemberTest, DamagedHostileAndForeignFilesGiveNoDescription) {
            "empty.zip",        // no bytes at all
            "mtree.zip",        // an mtree text that names /etc/passwd as the description
            "upload.arj",       // ARJ is no format that is read
+           "text.gz",          // a compressed file that is no tar
+           "zip.gz",           // nor is a compressed zip one
+           "truncated.tgz",    // cut before the description
+           "bomb.tgz",         // inflates past the read bound before the description
        }) {
     EXPECT_EQ(DescriptionOf(name), Lines()) << name;
   }

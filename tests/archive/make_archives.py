@@ -7,7 +7,10 @@
 Each case is one file; the unit tests name the description each must give. Made with python3's
 zipfile and tarfile, Debian's zip (for an encrypted zip, zip -P), 7z (p7zip-full), gcab and
 genisoimage; nothing is downloaded. The same inputs give the same archives."""
+import bz2
+import gzip
 import io
+import lzma
 import os
 import subprocess
 import sys
@@ -28,13 +31,24 @@ def write_zip(name, members, method=zipfile.ZIP_DEFLATED):
             z.writestr(zipfile.ZipInfo(member, DATE), data, compress_type=method)
 
 
-def write_tar(name, members):
-    with tarfile.open(os.path.join(out, name), "w", format=tarfile.USTAR_FORMAT) as t:
+def tar_bytes(members):
+    tar = io.BytesIO()
+    with tarfile.open(fileobj=tar, mode="w", format=tarfile.USTAR_FORMAT) as t:
         for member, data in members:
             info = tarfile.TarInfo(member)
             info.size = len(data)
             info.mtime = 831211200
             t.addfile(info, io.BytesIO(data))
+    return tar.getvalue()
+
+
+def write_file(name, data):
+    with open(os.path.join(out, name), "wb") as f:
+        f.write(data)
+
+
+def write_tar(name, members):
+    write_file(name, tar_bytes(members))
 
 
 def run_in_temp(members, command):
@@ -105,6 +119,20 @@ with open(os.path.join(out, "upload.arj"), "wb") as f:
 
 write_tar("plain.tar", [("FILE_ID.DIZ", DIZ), ("PROG.EXE", b"MZ")])
 write_tar("dot-slash.tar", [("./file_id.diz", DIZ)])
+
+# Compressed tars, and compressed files that hold no tar.
+plain_tar = tar_bytes([("PROG.EXE", b"MZ" + filler), ("FILE_ID.DIZ", DIZ)])
+write_file("plain.tgz", gzip.compress(plain_tar, mtime=0))
+write_file("plain.tar.bz2", bz2.compress(plain_tar))
+write_file("plain.tar.xz", lzma.compress(plain_tar, format=lzma.FORMAT_XZ))
+write_file("dot-slash.tar.gz", gzip.compress(tar_bytes([("./file_id.diz", DIZ)]), mtime=0))
+write_file("text.gz", gzip.compress(DIZ * 10, mtime=0))
+with open(os.path.join(out, "upper.zip"), "rb") as f:
+    write_file("zip.gz", gzip.compress(f.read(), mtime=0))
+write_file("truncated.tgz", gzip.compress(plain_tar, mtime=0)[:-len(DIZ) - 600])
+# 65 MiB of zeros before the description: a few KB that inflate past the read bound.
+write_file("bomb.tgz", gzip.compress(
+    tar_bytes([("ZEROS.BIN", bytes(65 * 1024 * 1024)), ("FILE_ID.DIZ", DIZ)]), mtime=0, compresslevel=9))
 
 run_in_temp([("FILE_ID.DIZ", DIZ), ("DATA.BIN", filler)],
             ["7z", "a", "-bd", "-y", "-mtm=off", os.path.abspath(os.path.join(out, "plain.7z"))])
