@@ -46,8 +46,10 @@ std::string NameLine(std::string_view name, std::string_view description) {
 
 Stop RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_word) {
   Console& console = dos.console();
-  // Standard output takes the list lines; of the reading's own lines only its problems.
+  // Standard output takes the list lines alone; of the reading's own lines only its problems
+  // are said, on standard error, so that none lands in the list the lines are appended to.
   console.SetLineFilter(Console::IsProblem);
+  console.ProblemsToStandardError();
   Settings settings;
   AreaTable areas;
   ReadConfiguration(dos, configuration, settings, areas);
@@ -65,7 +67,8 @@ Stop RunSuggest(Dos& dos, std::string_view configuration, std::string_view area_
   settings.ExtractFreeDown = false;
   settings.UnlistedText = kNoDescription;
   AreaScan scan(dos, settings, areas, k);
-  if (const int status = scan.Open(); status != 0) {
+  // An area whose list is not there yet gets a line for each file of its directory.
+  if (const int status = scan.OpenOrEmpty(); status != 0) {
     if (dos.Stopped()) return *dos.stop();
     if (ReportDosError(console, status, scan.area().list_path)) return Stop::End(status);
   }

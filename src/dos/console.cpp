@@ -47,9 +47,20 @@ bool Console::IsProblem(std::string_view /*line*/, LineKind kind) {
   return kind != LineKind::kInfo;
 }
 
+void Console::ProblemsToStandardError() {
+  problems_to_error_ = true;
+  terminal_ = false;
+  colours_ = false;
+}
+
 bool Console::EmitLine(std::string& line) {
   if (!Keeps(line)) return true;
   line.push_back('\n');
+  // A failed write of a problem line to standard error is passed by: the status still tells.
+  if (ToStandardError()) {
+    host_.ErrorWrite(line);
+    return true;
+  }
   return Emit(line);
 }
 
@@ -149,7 +160,11 @@ void Console::FinishAtExit() {
     host_.ConsoleWrite("\n");
   } else if (!terminal_ && !line_.empty() && Keeps(line_)) {
     line_.push_back('\n');
-    host_.ConsoleWrite(line_);
+    if (ToStandardError()) {
+      host_.ErrorWrite(line_);
+    } else {
+      host_.ConsoleWrite(line_);
+    }
   }
   line_.clear();
   column_ = 0;

@@ -62,6 +62,10 @@ class Console {
   void SetLineFilter(LineFilter keep);
   // The quiet run's filter: the problem lines alone.
   static bool IsProblem(std::string_view line, LineKind kind);
+  // From now on the problem lines go to standard error, as finished lines without colours or
+  // screen moves, for a run whose standard output is data of its own; a failed write there is
+  // passed by (the exit status still tells). Standard output keeps what the filter lets through.
+  void ProblemsToStandardError();
 
   // Whether the current line holds text that no line end has closed yet.
   bool LineOpen() const { return !line_.empty() || column_ > 0; }
@@ -78,6 +82,8 @@ class Console {
   void EmitSgr(std::string_view parameters);
   // A finished line of the screen model, with its "\n", unless the filter holds it back.
   bool EmitLine(std::string& line);
+  // Whether the current line goes to standard error.
+  bool ToStandardError() const { return problems_to_error_ && kind_ != LineKind::kInfo; }
   bool Keeps(std::string_view line) const { return !keep_ || keep_(line, kind_); }
 
   Host& host_;
@@ -93,6 +99,7 @@ class Console {
   bool spinner_drawn_ = false;
   LineFilter keep_ = nullptr;
   bool muted_ = false;
+  bool problems_to_error_ = false;
 };
 
 }  // namespace orbilex

@@ -67,6 +67,7 @@ class ForwardingHost : public Host {
   std::optional<std::uint64_t> AddressSpaceLeft() override { return inner_.AddressSpaceLeft(); }
   bool ConsoleIsTerminal() override { return inner_.ConsoleIsTerminal(); }
   HostError ConsoleWrite(std::string_view bytes) override { return inner_.ConsoleWrite(bytes); }
+  HostError ErrorWrite(std::string_view bytes) override { return inner_.ErrorWrite(bytes); }
   std::uint64_t MonotonicMillis() override { return inner_.MonotonicMillis(); }
   std::int64_t WallClock() override { return inner_.WallClock(); }
   std::string CurrentDirectory() override { return inner_.CurrentDirectory(); }

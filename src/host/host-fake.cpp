@@ -362,6 +362,12 @@ std::optional<std::string> FakeHost::Environment(const std::string& name) {
   return it->second;
 }
 
+HostError FakeHost::ErrorWrite(std::string_view bytes) {
+  const Lock lock(mutex_);
+  errors_.append(bytes);
+  return HostError::kNone;
+}
+
 HostError FakeHost::ConsoleWrite(std::string_view bytes) {
   const Lock lock(mutex_);
   if (const HostError e = Fault(Op::kConsoleWrite); e != HostError::kNone) return e;

@@ -88,6 +88,8 @@ class FakeHost final : public Host {
   void AddLink(const std::string& path, const std::string& target, bool followed = true);
 
   const std::string& console() const { return console_; }
+  // What went to standard error.
+  const std::string& errors() const { return errors_; }
   std::size_t OpenHandles() const { return handles_.size(); }
 
   HostError OpenRead(const std::string& path, FileHandle& handle) override;
@@ -121,6 +123,7 @@ class FakeHost final : public Host {
   bool OnNetworkShare(const std::string& path) override;
   bool ConsoleIsTerminal() override { return terminal_; }
   HostError ConsoleWrite(std::string_view bytes) override;
+  HostError ErrorWrite(std::string_view bytes) override;
   std::uint64_t MonotonicMillis() override { return clock_ms_ += 100; }
   std::int64_t WallClock() override { return wall_clock_; }
   // Relative paths are kept as they are: the fake's current directory is its root.
@@ -167,6 +170,7 @@ class FakeHost final : public Host {
   FileHandle next_handle_ = 3;
   int temp_counter_ = 0;
   std::string console_;
+  std::string errors_;
   int console_writes_ = 0;
   int break_after_ = -1;
   std::atomic<bool> break_requested_ = false;

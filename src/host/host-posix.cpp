@@ -465,6 +465,10 @@ class PosixHost final : public Host {
     return Write(STDOUT_FILENO, bytes.data(), bytes.size());
   }
 
+  HostError ErrorWrite(std::string_view bytes) override {
+    return Write(STDERR_FILENO, bytes.data(), bytes.size());
+  }
+
   std::uint64_t MonotonicMillis() override {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);

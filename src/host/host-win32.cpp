@@ -537,6 +537,16 @@ class Win32Host final : public Host {
   // Line ends go out as CR LF, the Windows convention for text on a console and in a log.
   HostError ConsoleWrite(std::string_view bytes) override {
     if (terminal_) return WriteConsole(bytes);
+    const std::string text = WithCrLf(bytes);
+    return WriteAll(stdout_, text.data(), text.size(), true);
+  }
+
+  HostError ErrorWrite(std::string_view bytes) override {
+    const std::string text = WithCrLf(bytes);
+    return WriteAll(GetStdHandle(STD_ERROR_HANDLE), text.data(), text.size(), true);
+  }
+
+  static std::string WithCrLf(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 16);
     for (const char c : bytes) {
@@ -544,7 +554,7 @@ class Win32Host final : public Host {
       if (c == '\n' && (text.empty() || text.back() != '\r')) text.push_back('\r');
       text.push_back(c);
     }
-    return WriteAll(stdout_, text.data(), text.size(), true);
+    return text;
   }
 
   std::uint64_t MonotonicMillis() override { return GetTickCount64(); }

@@ -134,6 +134,9 @@ class Host {
 
   virtual bool ConsoleIsTerminal() = 0;
   virtual HostError ConsoleWrite(std::string_view bytes) = 0;
+  // Standard error, in the console's line ends: the problem lines of a run whose standard output
+  // is data of its own (the list lines of --suggest), so that no problem lands among them.
+  virtual HostError ErrorWrite(std::string_view bytes) = 0;
   virtual std::uint64_t MonotonicMillis() = 0;
   // The wall clock: seconds since 1970-01-01 UTC.
   virtual std::int64_t WallClock() = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "archive/file_description.h"
+#include "dos/dos_codes.h"
 #include "scan/name_lookup.h"
 #include "scan/unlisted_files.h"
 #include "text/bounded.h"
@@ -31,6 +32,18 @@ AreaScan::AreaScan(Dos& dos, const Settings& settings, const AreaTable& areas, i
 bool AreaScan::CountsUnlisted() const { return settings_.JsonFormat == 2; }
 
 int AreaScan::Open() { return list_.OpenForReading(area_.list_path); }
+
+int AreaScan::OpenOrEmpty() {
+  const int status = Open();
+  std::string directory;
+  if (status != dos::kFileNotFound ||
+      dos_.paths().ResolvePath(area_.slot->AreaPath, directory, true) != 0) {
+    return status;
+  }
+  list_absent_ = true;
+  StartUnlisted();  // no list line names anything
+  return 0;
+}
 
 bool AreaScan::AtEndAfterList() {
   if (dos_.Stopped()) return true;

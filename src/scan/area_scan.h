@@ -54,6 +54,10 @@ class AreaScan {
 
   // Opens the list: 0, or the DOS code of the failure.
   int Open();
+  // Opens the list, or where it is not there yet but the area's directory is (an area whose
+  // list nobody has begun), reads as an empty list: with LISTUNLISTED every file of the
+  // directory is then unlisted. 0, or the DOS code of the failure.
+  int OpenOrEmpty();
   // Marks the area as skipped because its list could not be opened with code.
   void Skip(int code) { area_.open_error = code; }
   // True once the list, and with LISTUNLISTED the area's unlisted files, have ended. Asked
@@ -64,7 +68,7 @@ class AreaScan {
   // The next line; its texts hold until the next call.
   ScanLine ReadLine();
   // 0, or the DOS code of the failure.
-  int Close() { return list_.CloseFile(); }
+  int Close() { return list_absent_ ? 0 : list_.CloseFile(); }
 
   ScanPosition Position() const { return {reads_}; }
   // Reads on to at, where another reading of the same list was, what it read thrown away: the
@@ -99,6 +103,7 @@ class AreaScan {
   // LISTUNLISTED: the names and patterns that found a file, then the files none of them named.
   std::vector<std::string> named_;
   bool unlisted_started_ = false;
+  bool list_absent_ = false;  // read as an empty list
   bool unlisted_counted_ = false;
   std::string host_directory_;
   std::vector<FoundFile> unlisted_;

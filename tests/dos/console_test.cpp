@@ -196,5 +196,39 @@ TEST(ConsoleTest, TheFilterSeesEachLinesKindAndAnUnfinishedOneAtTheEnd) {
             "a\nWarning : b\nError : c\nFatal error 5 : d -> e\nunfinished f\nleft open\n");
 }
 
+// A run whose standard output is data (--suggest's list lines) says its problems on standard
+// error, also on a terminal and for a line the end of the run finishes; its information lines
+// stay with the filter.
+TEST(ConsoleTest, ProblemsCanGoToStandardErrorApartFromTheData) {
+  for (const bool terminal : {false, true}) {
+    FakeSystem fake;
+    fake.host.SetTerminal(terminal);
+    Console c(fake.host);
+    c.SetLineFilter([](std::string_view line, LineKind kind) {
+      return kind != LineKind::kInfo || line == "kept information";
+    });
+    c.ProblemsToStandardError();
+    c.SetTextColor(12);
+    c.Info("Reading configuration file...");
+    c.Info("kept information");
+    c.Warning("this build reads no archives");
+    c.WriteText("Searching... ");
+    c.Error("File not found -> A\\FILES.BBS");
+    c.Fatal(100, "read failed", "A\\FILES.BBS");
+    c.WriteLine(LineKind::kError, "Two outputs name the same file : X");
+    c.Warning("left open");
+    c.WriteText(" and unfinished");
+    c.FinishAtExit();
+    EXPECT_EQ(fake.host.console(), "kept information\n") << terminal;
+    EXPECT_EQ(fake.host.errors(),
+              "Warning : this build reads no archives\n"
+              "Searching... Error : File not found -> A\\FILES.BBS\n"
+              "Fatal error 100 : read failed -> A\\FILES.BBS\n"
+              "Two outputs name the same file : X\n"
+              "Warning : left open\n")
+        << terminal;
+  }
+}
+
 }  // namespace
 }  // namespace orbilex

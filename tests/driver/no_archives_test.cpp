@@ -13,7 +13,7 @@ namespace {
 using testing::RunUntilExit;
 
 // What asks for the archives' descriptions says once, in a build that reads none, that it reads
-// none; a build that reads them says nothing of it.
+// none (--suggest on standard error); a build that reads them says nothing of it.
 TEST(NoArchivesTest, SuggestAndListUnlistedSayOnceThatTheBuildReadsNoArchives) {
   const std::string warning = "Warning : this build reads no archives\n";
   for (const std::vector<std::string>& words :
@@ -27,7 +27,11 @@ TEST(NoArchivesTest, SuggestAndListUnlistedSayOnceThatTheBuildReadsNoArchives) {
     host.AddSizedFile("/one/A.ZIP", 1);
     host.AddSizedFile("/two/B.ZIP", 1);
     EXPECT_EQ(RunUntilExit([&] { StartOrbilex(host, words); }), 0) << words.front();
-    const std::string console = host.console();
+    // --suggest says it on standard error, apart from its list lines.
+    if (words.front() == "--suggest=2") {
+      EXPECT_EQ(host.console(), "B.ZIP        (no description)\r\n");
+    }
+    const std::string console = host.console() + host.errors();
     std::size_t said = 0;
     for (std::size_t at = console.find(warning); at != std::string::npos;
          at = console.find(warning, at + 1)) {

@@ -19,6 +19,9 @@
 #   expected/console.txt  the redirected console transcript, memory and disk figures masked, and
 #                     the parser's own words after the file and line of a TOML error (the
 #                     limits the program checks before the parser are its own words, kept)
+#   expected/stdout.txt  optional; standard output alone, masked alike, for a run whose standard
+#                     output is data of its own (--suggest's list lines): console.txt is then
+#                     standard error. Without it nothing may be written to standard error.
 #   expected/files/   every file the run must leave, byte for byte (paths relative to the copy)
 #   expected/absent   optional; paths, one per line, that must not exist after the run
 #   mask-board-path   optional; the copy's directory in the files the run left is masked as
@@ -76,20 +79,29 @@ status=$?
 
 # The Windows console ends its lines with CR LF, the POSIX one with LF: the one byte that differs
 # between the hosts, checked and taken away here and nowhere else, so both share one transcript.
-raw=$work/console.raw
-if [[ $binary == *.exe ]]; then
-  LC_ALL=C grep -qav $'\r$' "$raw" && bare_lf=1
-  sed -e $'s/\r$//' "$raw" > "$work/console.lf"
-  raw=$work/console.lf
-fi
-
 # The start-up report's figures differ from machine to machine, the board's own path from run to
 # run, and a TOML parser's wording from version to version: masked here and nowhere else.
-sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
-       -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
-       -e '/^Error : .*, line [0-9]+ : (the file is larger than 16 MiB|a key of more than 256 parts)$/!s/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
-       -e "s|$BOARD_PATH|<BOARD>|g" \
-       "$raw" > "$work/console.txt"
+transcript() {
+  local raw=$1
+  if [[ $binary == *.exe ]]; then
+    LC_ALL=C grep -qav $'\r$' "$raw" && bare_lf=1
+    sed -e $'s/\r$//' "$raw" > "$raw.lf"
+    raw=$raw.lf
+  fi
+  sed -E -e 's/^(Memory available to fill : )-?[0-9]+( KBytes)$/\1<MEM>\2/' \
+         -e 's/^(HardDrive free space :)-?[0-9]+( Kbytes free  -> ).*$/\1<DISK>\2<VERDICT>/' \
+         -e '/^Error : .*, line [0-9]+ : (the file is larger than 16 MiB|a key of more than 256 parts)$/!s/^(Error : .*, line [0-9]+ : ).*$/\1<MESSAGE>/' \
+         -e "s|$BOARD_PATH|<BOARD>|g" \
+         "$raw"
+}
+split_streams=
+[ -f "$board/expected/stdout.txt" ] && split_streams=1
+if [ -n "$split_streams" ]; then
+  transcript "$work/stderr" > "$work/console.txt"
+  transcript "$work/console.raw" > "$work/stdout.txt"
+else
+  transcript "$work/console.raw" > "$work/console.txt"
+fi
 
 if [ -f "$board/mask-board-path" ] && [ -d "$board/expected/files" ]; then
   (cd "$board/expected/files" && find . -type f) | while read -r f; do
@@ -101,6 +113,7 @@ if [ "${ORBILEX_UPDATE_EXPECTED:-}" = 1 ]; then
   mkdir -p "$board/expected"
   echo "$status" > "$board/expected/status"
   cp "$work/console.txt" "$board/expected/console.txt"
+  [ -n "$split_streams" ] && cp "$work/stdout.txt" "$board/expected/stdout.txt"
   if [ -d "$board/expected/files" ]; then
     (cd "$board/expected/files" && find . -type f) | while read -r f; do
       cp "$work/board/$f" "$board/expected/files/$f" 2>/dev/null || rm -f "$board/expected/files/$f"
@@ -116,10 +129,15 @@ fail() { echo "FAIL: $*"; failed=1; }
 expected_status=$(cat "$board/expected/status")
 [ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
 [ -n "${bare_lf:-}" ] && fail "a console line does not end with CR LF"
-[ -s "$work/stderr" ] && fail "wrote to standard error: $(head -c 300 "$work/stderr")"
+[ -z "$split_streams" ] && [ -s "$work/stderr" ] &&
+  fail "wrote to standard error: $(head -c 300 "$work/stderr")"
 if ! cmp -s "$work/console.txt" "$board/expected/console.txt"; then
   fail "console transcript differs:"
   diff -a "$board/expected/console.txt" "$work/console.txt" | head -40
+fi
+if [ -n "$split_streams" ] && ! cmp -s "$work/stdout.txt" "$board/expected/stdout.txt"; then
+  fail "standard output differs:"
+  diff -a "$board/expected/stdout.txt" "$work/stdout.txt" | head -40
 fi
 if [ -d "$board/expected/files" ]; then
   while IFS= read -r f; do
