@@ -51,11 +51,7 @@ struct AreaPool::Reading {
 
 AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
                    std::size_t budget)
-    : host_(host),
-      settings_(settings),
-      areas_(areas),
-      serial_(host.SerialHelpers()),
-      budget_(BudgetWithin(host, budget)) {
+    : host_(host), settings_(settings), areas_(areas), budget_(BudgetWithin(host, budget)) {
   helpers = HelpersWithin(host, helpers);
   // The helpers wait for the lock until they are all started and counted; a thread that cannot
   // be started (no memory for its stack, a limit on threads) leaves the pool smaller.
@@ -158,10 +154,6 @@ void AreaPool::Helper() {
       break;
     }
     const int k = next_++;
-    if (serial_) {
-      changed_.wait(lock, [&] { return stopping_ || turn_ == k; });
-      if (stopping_) break;
-    }
     lock.unlock();
     goes_on = Prepare(k);
   }
@@ -224,12 +216,10 @@ bool AreaPool::Prepare(int k) {
 
 void AreaPool::Read(int k, Reading& reading) {
   // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
-  // The directories listed count against the memory, where the counting needs no turns.
-  std::optional<BudgetHost> budget;
-  if (!serial_) budget.emplace(host_, *this, k, true);
-  Host& base = budget ? static_cast<Host&>(*budget) : host_;
+  // The directories listed count against the memory.
+  BudgetHost base(host_, *this, k, true);
   std::optional<StatAheadHost> stats_host;
-  if (!serial_ && areas_.AreaCount() - k < helper_count_) {
+  if (areas_.AreaCount() - k < helper_count_) {
     reading.stats = std::make_shared<StatAhead>(host_);
     stats_host.emplace(base, *reading.stats);
   }
@@ -252,7 +242,7 @@ void AreaPool::Read(int k, Reading& reading) {
   opened.area = scan.area();
   if (opened.handed_over) {
     reading.done = true;
-    Publish(k, std::move(opened));  // the turn passes once the writer has read it
+    Publish(k, std::move(opened));
     return;
   }
   opened.open_status = scan.Open();
@@ -338,15 +328,12 @@ bool AreaPool::Publish(int k, LineChunk&& chunk) {
 void AreaPool::Publish(int k, Ended ended) {
   {
     const std::lock_guard lock(mutex_);
-    // An area given back is read on by the writer: the turn passes once it is done.
-    if (serial_ && (!ended.given_back || k < writing_)) turn_ = std::max(turn_, k + 1);
     if (Area* area = Taken(k)) {
       area->end = std::move(ended);
       area->ended = true;
     }
   }
   ready_.notify_all();
-  if (serial_) changed_.notify_all();  // the turn passed
 }
 
 void AreaPool::Wake() {
@@ -416,7 +403,6 @@ void AreaPool::FinishArea(int k) {
     const std::lock_guard lock(mutex_);
     Area& area = AreaOf(k);
     for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
-    if (serial_ && (area.open.handed_over || area.end.given_back)) turn_ = std::max(turn_, k + 1);
     prepared_.erase(k);
     writing_ = k + 1;
   }

@@ -155,7 +155,6 @@ class AreaPool {
   Host& host_;
   const Settings& settings_;
   const AreaTable& areas_;
-  const bool serial_;  // helpers take turns area by area, in area order
   const std::size_t budget_;
   int ahead_ = 0;         // set before any helper looks
   int helper_count_ = 0;  // the helpers started
@@ -168,7 +167,6 @@ class AreaPool {
   std::map<int, std::unique_ptr<Area>> prepared_;
   int next_ = 1;     // the next area a helper takes
   int writing_ = 1;  // the area the writer is at
-  int turn_ = 1;     // with serial_: the area whose helper may use the host
   std::size_t held_ = 0;
   std::vector<std::shared_ptr<StatAhead>> stat_work_;  // of the areas that scouts read ahead
   std::vector<std::shared_ptr<Scout>> scouts_;         // waiting for a helper to run them

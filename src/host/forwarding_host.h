@@ -74,7 +74,6 @@ class ForwardingHost : public Host {
   std::int64_t LocalOffset(std::int64_t utc) override { return inner_.LocalOffset(utc); }
   bool BreakRequested() override { return inner_.BreakRequested(); }
   void BlockBreaks() override { inner_.BlockBreaks(); }
-  bool SerialHelpers() override { return inner_.SerialHelpers(); }
   [[noreturn]] void Exit(int status) override {
     inner_.Exit(status);
     std::abort();  // Exit does not return

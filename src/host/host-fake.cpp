@@ -96,20 +96,54 @@ void FakeHost::FailOn(Op op, int nth, HostError error) {
   faults_[op][calls_[op] + nth] = error;
 }
 
+void FakeHost::FailFrom(Op op, const std::string& path, int nth, HostError error) {
+  const Lock lock(mutex_);
+  const std::string norm = path.empty() ? path : Normalize(path);
+  const bool on_open_file = op == Op::kRead || op == Op::kSeek || op == Op::kWrite ||
+                            op == Op::kTruncate || op == Op::kClose || op == Op::kSync;
+  standing_[op][norm] = Standing{(on_open_file ? 0 : path_calls_[op][norm]) + nth, error};
+}
+
 int FakeHost::Calls(Op op) const {
   const Lock lock(mutex_);
   const auto it = calls_.find(op);
   return it == calls_.end() ? 0 : it->second;
 }
 
-HostError FakeHost::Fault(Op op) {
-  const int call = ++calls_[op];
+int FakeHost::Calls(Op op, const std::string& path) const {
+  const Lock lock(mutex_);
+  const auto calls = path_calls_.find(op);
+  if (calls == path_calls_.end()) return 0;
+  const auto it = calls->second.find(path.empty() ? path : Normalize(path));
+  return it == calls->second.end() ? 0 : it->second;
+}
+
+std::map<std::string, int> FakeHost::CallsByPath(Op op) const {
+  const Lock lock(mutex_);
+  const auto it = path_calls_.find(op);
+  return it == path_calls_.end() ? std::map<std::string, int>() : it->second;
+}
+
+HostError FakeHost::Fault(Op op, const std::string& path, int call) {
+  const int on_path = ++path_calls_[op][path];
+  if (call == 0) call = on_path;
   auto& planned = faults_[op];
-  const auto it = planned.find(call);
-  if (it == planned.end()) return HostError::kNone;
-  const HostError error = it->second;
-  planned.erase(it);
-  return error;
+  const auto it = planned.find(++calls_[op]);
+  if (it != planned.end()) {
+    const HostError error = it->second;
+    planned.erase(it);
+    return error;
+  }
+  const auto& standing = standing_[op];
+  const auto broken = standing.find(path);
+  return broken != standing.end() && call >= broken->second.from ? broken->second.error
+                                                                 : HostError::kNone;
+}
+
+HostError FakeHost::Fault(Op op, FileHandle handle) {
+  const auto it = handles_.find(handle);
+  if (it == handles_.end()) return Fault(op, std::string());
+  return Fault(op, it->second.path, ++it->second.calls[op]);
 }
 
 HostError FakeHost::Walk(const std::string& path, Node*& node) {
@@ -128,33 +162,33 @@ HostError FakeHost::Walk(const std::string& path, Node*& node) {
 
 HostError FakeHost::OpenRead(const std::string& path, FileHandle& handle) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kOpenRead); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kOpenRead, Normalize(path)); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
   if (node->kind == EntryKind::kDirectory) return HostError::kIsDirectory;
   if (node->kind == EntryKind::kOther) return HostError::kLoop;
   handle = next_handle_++;
-  handles_[handle] = Handle{Normalize(path), 0};
+  handles_[handle] = Handle{Normalize(path), 0, {}};
   return HostError::kNone;
 }
 
 HostError FakeHost::CreateTemp(const std::string& dir, FileHandle& handle, std::string& path) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kCreateTemp); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kCreateTemp, Normalize(dir)); e != HostError::kNone) return e;
   Node* node = nullptr;
   if (const HostError e = Walk(dir, node); e != HostError::kNone) return e;
   if (node->kind != EntryKind::kDirectory) return HostError::kNotDirectory;
   path = Normalize(dir + "/.orbilex-" + std::to_string(++temp_counter_));
   nodes_[path] = Node{};
   handle = next_handle_++;
-  handles_[handle] = Handle{path, 0};
+  handles_[handle] = Handle{path, 0, {}};
   return HostError::kNone;
 }
 
 HostError FakeHost::Read(FileHandle handle, char* buffer, std::size_t capacity, std::size_t& got) {
   const Lock lock(mutex_);
   got = 0;
-  if (const HostError e = Fault(Op::kRead); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kRead, handle); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
   const Node& node = nodes_[h->second.path];
@@ -172,7 +206,7 @@ HostError FakeHost::Read(FileHandle handle, char* buffer, std::size_t capacity, 
 
 HostError FakeHost::Seek(FileHandle handle, std::uint64_t offset) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kSeek); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kSeek, handle); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
   h->second.position = offset;
@@ -181,7 +215,7 @@ HostError FakeHost::Seek(FileHandle handle, std::uint64_t offset) {
 
 HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t length) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kWrite); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kWrite, handle); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
   Note("write", h->second.path);
@@ -194,7 +228,7 @@ HostError FakeHost::Write(FileHandle handle, const char* data, std::size_t lengt
 
 HostError FakeHost::Truncate(FileHandle handle, std::uint64_t length) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kTruncate); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kTruncate, handle); e != HostError::kNone) return e;
   auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
   nodes_[h->second.path].contents.resize(static_cast<std::size_t>(length));
@@ -204,7 +238,7 @@ HostError FakeHost::Truncate(FileHandle handle, std::uint64_t length) {
 
 HostError FakeHost::Close(FileHandle handle) {
   const Lock lock(mutex_);
-  const HostError e = Fault(Op::kClose);
+  const HostError e = Fault(Op::kClose, handle);
   if (const auto h = handles_.find(handle); h != handles_.end()) Note("close", h->second.path);
   handles_.erase(handle);
   return e;
@@ -212,7 +246,7 @@ HostError FakeHost::Close(FileHandle handle) {
 
 HostError FakeHost::Sync(FileHandle handle) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kSync); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kSync, handle); e != HostError::kNone) return e;
   const auto h = handles_.find(handle);
   if (h == handles_.end()) return HostError::kOther;
   Note("sync", h->second.path);
@@ -221,7 +255,8 @@ HostError FakeHost::Sync(FileHandle handle) {
 
 HostError FakeHost::SyncDirectory(const std::string& path) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kSyncDirectory); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kSyncDirectory, Normalize(path)); e != HostError::kNone)
+    return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
   if (node->kind != EntryKind::kDirectory) return HostError::kNotDirectory;
@@ -253,7 +288,7 @@ HostError FakeHost::FinalPath(const std::string& path, std::string& final) {
 
 HostError FakeHost::Replace(const std::string& from, const std::string& to) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kReplace); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kReplace, Normalize(to)); e != HostError::kNone) return e;
   const auto it = nodes_.find(Normalize(from));
   if (it == nodes_.end()) return HostError::kNotFound;
   Node* target = nullptr;
@@ -274,7 +309,8 @@ void FakeHost::Remove(const std::string& path) {
 
 HostError FakeHost::MakeDirectory(const std::string& path) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kMakeDirectory); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kMakeDirectory, Normalize(path)); e != HostError::kNone)
+    return e;
   const std::string normal = Normalize(path);
   if (nodes_.count(normal) != 0) return HostError::kOther;
   const std::size_t slash = normal.find_last_of('/');
@@ -289,17 +325,19 @@ HostError FakeHost::MakeDirectory(const std::string& path) {
   return HostError::kNone;
 }
 
-void FakeHost::StallStatAndBreak(int nth) {
+void FakeHost::StallStatAndBreak(const std::string& path, int nth) {
   const Lock lock(mutex_);
-  stall_stat_ = Calls(Op::kStat) + nth;
+  stall_path_ = Normalize(path);
+  stall_stat_ = Calls(Op::kStat, stall_path_) + nth;
 }
 
 PathInfo FakeHost::Stat(const std::string& path) {
   std::unique_lock<std::recursive_mutex> lock(mutex_);
-  if (const HostError e = Fault(Op::kStat); e != HostError::kNone) {
+  const std::string norm = Normalize(path);
+  if (const HostError e = Fault(Op::kStat, norm); e != HostError::kNone) {
     return {e, EntryKind::kMissing, 0};
   }
-  if (calls_[Op::kStat] == stall_stat_) {
+  if (norm == stall_path_ && path_calls_[Op::kStat][norm] == stall_stat_) {
     break_requested_ = true;
     stalling_ = true;
     released_.wait(lock, [&] { return exited_; });
@@ -316,7 +354,7 @@ PathInfo FakeHost::Stat(const std::string& path) {
 
 std::optional<FileIdentity> FakeHost::Identify(const std::string& path) {
   const Lock lock(mutex_);
-  if (Fault(Op::kIdentify) != HostError::kNone) return std::nullopt;
+  if (Fault(Op::kIdentify, Normalize(path)) != HostError::kNone) return std::nullopt;
   Node* node = nullptr;
   std::string final;
   FinalPath(path, final);
@@ -331,7 +369,8 @@ bool FakeHost::Writable(const std::string& path) {
 
 HostError FakeHost::ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kListDirectory); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kListDirectory, Normalize(path)); e != HostError::kNone)
+    return e;
   Node* node = nullptr;
   if (const HostError e = Walk(path, node); e != HostError::kNone) return e;
   if (node->kind != EntryKind::kDirectory) return HostError::kNotDirectory;
@@ -370,7 +409,7 @@ HostError FakeHost::ErrorWrite(std::string_view bytes) {
 
 HostError FakeHost::ConsoleWrite(std::string_view bytes) {
   const Lock lock(mutex_);
-  if (const HostError e = Fault(Op::kConsoleWrite); e != HostError::kNone) return e;
+  if (const HostError e = Fault(Op::kConsoleWrite, std::string()); e != HostError::kNone) return e;
   console_.append(bytes);
   if (break_after_ >= 0 && ++console_writes_ >= break_after_) break_requested_ = true;
   return HostError::kNone;

@@ -22,9 +22,9 @@ struct FakeExit {
 
 // An in-memory host for the tests and fuzz targets. It holds a tree of directories and files
 // (with contents, or with a size alone), names that differ only in letter case, an environment
-// and a console, and can fail the n-th call of any operation. It may be used from several threads
-// at once; the scan's helper threads then take their turns area by area (SerialHelpers), so the
-// n-th call of an operation is the same in every run.
+// and a console, and can fail the n-th call of any operation, counted over all its calls or on
+// one path. It may be used from several threads at once: a path's own count meets the same call
+// in every run, whichever threads make the calls on other paths.
 class FakeHost final : public Host {
  public:
   enum class Op {
@@ -72,14 +72,26 @@ class FakeHost final : public Host {
   void AddNetworkShare(const std::string& path);
   // Requests a break once the console has taken this many writes.
   void BreakAfterConsoleWrites(int writes) { break_after_ = writes; }
-  // The nth call of Stat from now on hangs, as a call to a dead network share does, and a break
-  // is asked for meanwhile; it returns only once the run has ended (Exit).
-  void StallStatAndBreak(int nth);
+  // The nth call of Stat on path from now on hangs, as a call to a dead network share does, and
+  // a break is asked for meanwhile; it returns only once the run has ended (Exit).
+  void StallStatAndBreak(const std::string& path, int nth);
   // Whether the run ended while that call hung.
   bool ExitedWhileStalled() const { return exited_while_stalled_; }
-  // The nth call of op from now on (counting from 1) fails with error.
+  // The nth call of op from now on (counting from 1) fails with error. The count runs over the
+  // calls on every path: for calls that one thread makes (the console, the outputs, a run
+  // without helper threads).
   void FailOn(Op op, int nth, HostError error);
+  // From the nth call of op on path on (counting from 1), every call of op on it fails with
+  // error: a path that breaks. Calls on an open file count through that open alone, so each
+  // open of path fails from its nth call on, as over a bad spot. A path keeps its own count,
+  // so the failure meets the same call in every run, whichever threads call on other paths;
+  // and with nth 1 also where several threads call on the path itself (a directory that two
+  // areas share, a scout's second reading of a list). The console's path is "".
+  void FailFrom(Op op, const std::string& path, int nth, HostError error);
   int Calls(Op op) const;
+  int Calls(Op op, const std::string& path) const;
+  // The paths that op was called on so far, with the number of calls on each.
+  std::map<std::string, int> CallsByPath(Op op) const;
   // The writes, syncs, closes, renames and directory syncs so far, in order, each as
   // "<operation> <path>", for checking the order in which outputs are put in place.
   const std::vector<std::string>& Journal() const { return journal_; }
@@ -131,7 +143,6 @@ class FakeHost final : public Host {
   std::int64_t LocalOffset(std::int64_t) override { return local_offset_; }
   bool BreakRequested() override { return break_requested_; }
   void BlockBreaks() override {}
-  bool SerialHelpers() override { return true; }
   [[noreturn]] void Exit(int status) override;
 
  private:
@@ -144,10 +155,21 @@ class FakeHost final : public Host {
   struct Handle {
     std::string path;
     std::uint64_t position = 0;
+    std::map<Op, int> calls;  // made through this open
+  };
+  // A failure planned with FailFrom: from call `from` on, counted on the path, or for a call
+  // on an open file through each open.
+  struct Standing {
+    int from;
+    HostError error;
   };
 
   static std::string Normalize(const std::string& path);
-  HostError Fault(Op op);
+  // The planned failure of this call of op on path, if any; path is normalised, and call is
+  // the call's number through its open (0: count on the path).
+  HostError Fault(Op op, const std::string& path, int call = 0);
+  // The same for a call on an open file.
+  HostError Fault(Op op, FileHandle handle);
   // The node at path with every directory on the way checked, or the error of the walk.
   HostError Walk(const std::string& path, Node*& node);
 
@@ -167,6 +189,8 @@ class FakeHost final : public Host {
   std::map<FileHandle, Handle> handles_;
   std::map<Op, int> calls_;
   std::map<Op, std::map<int, HostError>> faults_;
+  std::map<Op, std::map<std::string, int>> path_calls_;
+  std::map<Op, std::map<std::string, Standing>> standing_;
   FileHandle next_handle_ = 3;
   int temp_counter_ = 0;
   std::string console_;
@@ -174,7 +198,8 @@ class FakeHost final : public Host {
   int console_writes_ = 0;
   int break_after_ = -1;
   std::atomic<bool> break_requested_ = false;
-  int stall_stat_ = -1;
+  std::string stall_path_;
+  int stall_stat_ = -1;  // the call on stall_path_ that hangs
   bool stalling_ = false;
   bool exited_ = false;
   std::atomic<bool> exited_while_stalled_ = false;

@@ -506,8 +506,6 @@ class PosixHost final : public Host {
     pthread_sigmask(SIG_BLOCK, &breaks, nullptr);
   }
 
-  bool SerialHelpers() override { return false; }
-
   [[noreturn]] void Exit(int status) override { _exit(status); }
 
  private:

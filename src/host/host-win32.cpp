@@ -588,7 +588,6 @@ class Win32Host final : public Host {
 
   // A console event arrives on a thread of its own and cancels the main thread's blocked call.
   void BlockBreaks() override {}
-  bool SerialHelpers() override { return false; }
 
   [[noreturn]] void Exit(int status) override { ExitProcess(static_cast<UINT>(status)); }
 

@@ -148,9 +148,6 @@ class Host {
   // Called first on each helper thread of the scan: breaks, and the timer that follows one, are
   // then taken by the thread that waits for the helpers, never by a helper.
   virtual void BlockBreaks() = 0;
-  // Whether the helper threads must make their operations one area after the other, in the
-  // order of the areas: a host that fails its n-th operation of a kind counts in list order.
-  virtual bool SerialHelpers() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;
 };
 

@@ -62,13 +62,6 @@ void MakeBoard(FakeHost& host, AreaTable& areas, int count, int files) {
   }
 }
 
-// The real host's behaviour for helpers (no turns), with hooks for the cases below.
-class PressureHost : public ForwardingHost {
- public:
-  using ForwardingHost::ForwardingHost;
-  bool SerialHelpers() override { return false; }
-};
-
 Outcome RunBoard(FakeHost& fake, Host& host, const AreaTable& areas, const std::string& threads) {
   fake.SetEnvironment("ORBILEX_THREADS", threads);
   Dos dos(host);
@@ -90,16 +83,16 @@ Outcome OneThread(int count, int files) {
 }
 
 // Every path the helpers reach, to tell an area beyond the board's last.
-class PathsHost final : public PressureHost {
+class PathsHost final : public ForwardingHost {
  public:
-  using PressureHost::PressureHost;
+  using ForwardingHost::ForwardingHost;
   HostError OpenRead(const std::string& path, FileHandle& handle) override {
     Note(path);
-    return PressureHost::OpenRead(path, handle);
+    return ForwardingHost::OpenRead(path, handle);
   }
   PathInfo Stat(const std::string& path) override {
     Note(path);
-    return PressureHost::Stat(path);
+    return ForwardingHost::Stat(path);
   }
   std::set<std::string> Outside() {
     const std::lock_guard lock(mutex_);
@@ -133,9 +126,9 @@ TEST(HelperLimitsTest, NoHelperTakesAnAreaBeyondTheLast) {
 // The second open of area 1's list is the scout's: it hangs as on a dead share. A break is asked
 // for once the writer is done with the area (Done), so only the pool's end can see it. The call
 // returns once the run has ended, or after a while, so that a run that waits for it ends too.
-class StuckScoutHost final : public PressureHost {
+class StuckScoutHost final : public ForwardingHost {
  public:
-  using PressureHost::PressureHost;
+  using ForwardingHost::ForwardingHost;
   HostError OpenRead(const std::string& path, FileHandle& handle) override {
     if (path == "/a1/FILES.BBS") {
       std::unique_lock lock(mutex_);
@@ -144,7 +137,7 @@ class StuckScoutHost final : public PressureHost {
         released_.wait_for(lock, std::chrono::seconds(5), [&] { return exited_; });
       }
     }
-    return PressureHost::OpenRead(path, handle);
+    return ForwardingHost::OpenRead(path, handle);
   }
   bool BreakRequested() override {
     const std::lock_guard lock(mutex_);
@@ -156,7 +149,7 @@ class StuckScoutHost final : public PressureHost {
       exited_ = true;
     }
     released_.notify_all();
-    PressureHost::Exit(status);
+    ForwardingHost::Exit(status);
   }
   void Done() {
     const std::lock_guard lock(mutex_);
@@ -216,29 +209,29 @@ TEST(HelperLimitsTest, ABreakEndsTheRunWhileAScoutIsStuckAfterTheLastArea) {
 
 // A host of few descriptors, as under ulimit -n: an open list holds one, a directory holds one
 // while it is listed (here: a listing needs one free).
-class FewDescriptorsHost final : public PressureHost {
+class FewDescriptorsHost final : public ForwardingHost {
  public:
-  FewDescriptorsHost(Host& inner, int most) : PressureHost(inner), most_(most) {}
+  FewDescriptorsHost(Host& inner, int most) : ForwardingHost(inner), most_(most) {}
   HostError OpenRead(const std::string& path, FileHandle& handle) override {
     {
       const std::lock_guard lock(mutex_);
       if (open_ >= most_) return HostError::kTooManyFiles;
       ++open_;
     }
-    const HostError error = PressureHost::OpenRead(path, handle);
+    const HostError error = ForwardingHost::OpenRead(path, handle);
     if (error != HostError::kNone) Closed();
     return error;
   }
   HostError Close(FileHandle handle) override {
     Closed();
-    return PressureHost::Close(handle);
+    return ForwardingHost::Close(handle);
   }
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     {
       const std::lock_guard lock(mutex_);
       if (open_ >= most_) return HostError::kTooManyFiles;
     }
-    return PressureHost::ListDirectory(path, entries);
+    return ForwardingHost::ListDirectory(path, entries);
   }
 
  private:
@@ -268,17 +261,17 @@ TEST(HelperLimitsTest, HelpersShortOfDescriptorsGiveTheSameResult) {
 
 // Memory that runs out on helper threads alone: the nth listing or stat made by a helper throws
 // std::bad_alloc, the writer's own calls succeed.
-class ShortOfMemoryHost final : public PressureHost {
+class ShortOfMemoryHost final : public ForwardingHost {
  public:
   ShortOfMemoryHost(Host& inner, FakeHost::Op op, int nth)
-      : PressureHost(inner), writer_(std::this_thread::get_id()), op_(op), nth_(nth) {}
+      : ForwardingHost(inner), writer_(std::this_thread::get_id()), op_(op), nth_(nth) {}
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     Count(FakeHost::Op::kListDirectory);
-    return PressureHost::ListDirectory(path, entries);
+    return ForwardingHost::ListDirectory(path, entries);
   }
   PathInfo Stat(const std::string& path) override {
     Count(FakeHost::Op::kStat);
-    return PressureHost::Stat(path);
+    return ForwardingHost::Stat(path);
   }
 
  private:

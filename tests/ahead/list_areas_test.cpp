@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,64 +98,85 @@ Outcome RunBoard(const std::string& threads, const std::function<void(FakeHost&)
   return outcome;
 }
 
+// Helpers as on a real host: scouts and stats ahead of the lookups included where more helpers
+// than areas are left.
 TEST(ListAreasTest, HelperThreadsGiveWhatOneThreadGives) {
   const Outcome one = RunBoard("1");
   ASSERT_EQ(one.status, kReturned);
   EXPECT_NE(one.events.find("entry F1499.ZIP 1599 [file 1499]"), std::string::npos);
-  for (const char* threads : {"2", "4", "8"}) {
+  for (const char* threads : {"2", "4", "8", "16"}) {
     for (int round = 0; round < 3; ++round)
       EXPECT_EQ(RunBoard(threads), one) << threads << " threads";
   }
 }
 
-// The fake host's n-th operation fails alike in every run with helper threads: they make their
-// calls area by area, in list order. Reads of the lists are the same calls as on one thread.
+// A path that fails ends every run with helper threads alike, whichever threads make the calls
+// on the other paths: each area's list failing to open, at a read or at its close, its directory
+// resolved or listed, a file looked up. A count beyond the first is used only where one area's
+// reading alone calls on the path (area 1 and area 6 share /a and read it at the same time). One
+// thread meets the same failures, except for stats: helpers stat each list once more, to tell a
+// FIFO.
 TEST(ListAreasTest, EachFaultEndsEveryRunWithHelpersAlike) {
   using Op = FakeHost::Op;
+  struct Fault {
+    Op op;
+    const char* path;
+    int nth;
+  };
+  const Fault faults[] = {
+      {Op::kOpenRead, "/a/FILES.BBS", 1},
+      {Op::kOpenRead, "/big/FILES.BBS", 1},
+      {Op::kOpenRead, "/empty/FILES.BBS", 1},
+      {Op::kOpenRead, "/z/FILES.BBS", 1},
+      {Op::kOpenRead, "/odd/FILES.BBS", 1},
+      {Op::kRead, "/a/FILES.BBS", 1},
+      {Op::kRead, "/a/FILES.BBS", 2},
+      {Op::kRead, "/big/FILES.BBS", 1},
+      {Op::kRead, "/big/FILES.BBS", 2},
+      {Op::kRead, "/empty/FILES.BBS", 1},
+      {Op::kRead, "/z/FILES.BBS", 1},
+      {Op::kClose, "/a/FILES.BBS", 1},
+      {Op::kClose, "/big/FILES.BBS", 1},
+      {Op::kClose, "/empty/FILES.BBS", 1},
+      {Op::kClose, "/z/FILES.BBS", 1},
+      {Op::kStat, "/a", 1},
+      {Op::kStat, "/a/FILES.BBS", 1},
+      {Op::kStat, "/a/ONE.ZIP", 1},
+      {Op::kStat, "/a/two.zip", 1},
+      {Op::kStat, "/nowhere", 1},
+      {Op::kStat, "/nowhere", 2},
+      {Op::kStat, "/big", 1},
+      {Op::kStat, "/big", 2},
+      {Op::kStat, "/big/FILES.BBS", 1},
+      {Op::kStat, "/big/FILES.BBS", 2},
+      {Op::kStat, "/big/F4.ZIP", 1},
+      {Op::kStat, "/big/F1499.ZIP", 1},
+      {Op::kStat, "/z/A.ZIP", 1},
+      {Op::kListDirectory, "/a", 1},
+      {Op::kListDirectory, "/", 1},
+      {Op::kListDirectory, "/big", 1},
+      {Op::kListDirectory, "/z", 1},
+      {Op::kListDirectory, "/odd", 1},
+  };
   const Outcome clean = RunBoard("4");
-  for (const Op op : {Op::kOpenRead, Op::kRead, Op::kStat, Op::kListDirectory, Op::kClose}) {
-    int changed = 0;
-    for (int nth = 1; nth <= 12; ++nth) {
-      const auto fault = [&](FakeHost& host) { host.FailOn(op, nth, HostError::kAccess); };
-      const Outcome first = RunBoard("4", fault);
-      if (first != clean) ++changed;
-      EXPECT_EQ(RunBoard("3", fault), first)
-          << "operation " << static_cast<int>(op) << " call " << nth;
-      if (op == Op::kRead) {
-        EXPECT_EQ(RunBoard("1", fault), first) << "read " << nth;
-      }
+  std::map<Op, int> changed;
+  for (const Fault& f : faults) {
+    const auto fault = [&](FakeHost& host) {
+      host.FailFrom(f.op, f.path, f.nth, HostError::kAccess);
+    };
+    const std::string what = "operation " + std::to_string(static_cast<int>(f.op)) + " on " +
+                             f.path + " from call " + std::to_string(f.nth);
+    const Outcome first = RunBoard("4", fault);
+    if (first != clean) ++changed[f.op];
+    EXPECT_EQ(RunBoard("3", fault), first) << what;
+    EXPECT_EQ(RunBoard("8", fault), first) << what;
+    if (f.op != Op::kStat) {
+      EXPECT_EQ(RunBoard("1", fault), first) << what;
     }
-    EXPECT_GT(changed, 0) << "operation " << static_cast<int>(op) << ": no fault made a difference";
   }
-}
-
-// The fake host without turns: helpers use it as they use a real host, scouts and stats ahead
-// of the lookups included.
-class UnorderedHost final : public ForwardingHost {
- public:
-  using ForwardingHost::ForwardingHost;
-  bool SerialHelpers() override { return false; }
-};
-
-TEST(ListAreasTest, HelpersWithoutTurnsAndScoutsGiveWhatOneThreadGives) {
-  const Outcome one = RunBoard("1");
-  for (const char* threads : {"2", "8", "16"}) {
-    for (int round = 0; round < 3; ++round) {
-      FakeHost fake;
-      UnorderedHost host(fake);
-      Dos dos(host);
-      AreaTable areas;
-      MakeBoard(fake, areas);
-      fake.SetEnvironment("ORBILEX_THREADS", threads);
-      RecordingSink sink;
-      Outcome outcome;
-      const Settings settings;         // the pool keeps a reference to it
-      std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
-      outcome.status = RunUntilExit(dos, [&] { ListAreas(dos, sink, settings, areas, pool); });
-      outcome.console = fake.console();
-      outcome.events = sink.events;
-      EXPECT_EQ(outcome, one) << threads << " threads";
-    }
+  for (const Op op : {Op::kOpenRead, Op::kRead, Op::kStat, Op::kListDirectory, Op::kClose}) {
+    EXPECT_GT(changed[op], 0) << "operation " << static_cast<int>(op)
+                              << ": no fault made a difference";
   }
 }
 
@@ -226,40 +248,39 @@ TEST(ListAreasTest, ADirectoryThatCannotBeListedIsSaidAfterTheCount) {
 TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
   const Outcome one = RunBoard("1");
   for (const std::size_t budget : {std::size_t{1}, std::size_t{4096}, std::size_t{200'000}}) {
-    FakeHost fake;
-    UnorderedHost host(fake);
-    Dos dos(host);
+    FakeSystem fake;
     AreaTable areas;
-    MakeBoard(fake, areas);
+    MakeBoard(fake.host, areas);
     RecordingSink sink;
     Outcome outcome;
     const Settings settings;  // the pool and the scans keep a reference to it
-    outcome.status = RunUntilExit(dos, [&] {
-      AreaPool pool(host, settings, areas, 4, budget);
-      for (int k = 1; k <= areas.AreaCount() && !dos.Stopped(); ++k) {
-        PreparedScan scan(dos, pool, settings, areas, k);
-        ListArea(dos, sink, scan);
+    outcome.status = RunUntilExit(fake.dos, [&] {
+      AreaPool pool(fake.host, settings, areas, 4, budget);
+      for (int k = 1; k <= areas.AreaCount() && !fake.dos.Stopped(); ++k) {
+        PreparedScan scan(fake.dos, pool, settings, areas, k);
+        ListArea(fake.dos, sink, scan);
       }
     });
-    outcome.console = fake.console();
+    outcome.console = fake.host.console();
     outcome.events = sink.events;
     EXPECT_EQ(outcome, one) << "budget " << budget;
   }
 }
 
+// The stat that hangs: an area's directory resolved, its list resolved, a file looked up.
 TEST(ListAreasTest, ABreakEndsTheRunWithoutWaitingForAHelperStuckInALookUp) {
-  for (const int nth : {1, 2, 5, 40}) {
+  for (const char* path : {"/a", "/big/FILES.BBS", "/a/ONE.ZIP", "/big/F40.ZIP"}) {
     FakeSystem fake;
     AreaTable areas;
     MakeBoard(fake.host, areas);
     fake.host.SetEnvironment("ORBILEX_THREADS", "4");
-    fake.host.StallStatAndBreak(nth);
+    fake.host.StallStatAndBreak(path, 1);
     RecordingSink sink;
     const Settings settings;         // the pool keeps a reference to it
     std::unique_ptr<AreaPool> pool;  // kept past the run's end, as the driver keeps it
     EXPECT_EQ(RunUntilExit(fake.dos, [&] { ListAreas(fake.dos, sink, settings, areas, pool); }),
               255);
-    EXPECT_TRUE(fake.host.ExitedWhileStalled()) << nth;
+    EXPECT_TRUE(fake.host.ExitedWhileStalled()) << path;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -65,7 +66,13 @@ TEST(ListingFormsTest, OneRunWritesEveryFormFromTheSameScan) {
   Board board;
   board.host.SetEnvironment("SOURCE_DATE_EPOCH", "1766000000");
   EXPECT_EQ(board.Run(), 0);
-  EXPECT_EQ(board.host.Calls(FakeHost::Op::kOpenRead), 2);  // the configuration and the list
+  // Only the configuration and the list are read, the list by the one scan (and at most once
+  // more by a helper's scout reading ahead of it), whatever the number of forms.
+  const std::map<std::string, int> opened = board.host.CallsByPath(FakeHost::Op::kOpenRead);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(board.host.Calls(FakeHost::Op::kOpenRead, "/ORBILEX.CFG"), 1);
+  EXPECT_GE(board.host.Calls(FakeHost::Op::kOpenRead, "/a/FILES.BBS"), 1);
+  EXPECT_LE(board.host.Calls(FakeHost::Op::kOpenRead, "/a/FILES.BBS"), 2);
   const std::string listing = board.host.Contents("/out/ALL.BBS");
   EXPECT_NE(listing.find("ONE.ZIP"), std::string::npos);
   EXPECT_EQ(board.host.Contents("/out/ALL.UTF"), Utf8FromCp437(listing));

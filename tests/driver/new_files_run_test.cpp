@@ -132,9 +132,9 @@ TEST(NewFilesRunTest, WithEveryFileNewItIsTheListingItself) {
   }
 }
 
-// Each file operation of the run failing in turn: a run that fails leaves both earlier listings
-// as they were, one that succeeds has the new listing in place, and no temporary file or open
-// handle is ever left behind.
+// Each file operation of the run failing in turn, on each path it is made on, from each of its
+// calls there on: a run that fails leaves both earlier listings as they were, one that succeeds
+// has the new listing in place, and no temporary file or open handle is ever left behind.
 TEST(NewFilesRunTest, EveryFailingFileOperationLeavesBothListingsWhole) {
   NewFilesRun clean;
   ASSERT_EQ(clean.Run(), 0);
@@ -145,81 +145,76 @@ TEST(NewFilesRunTest, EveryFailingFileOperationLeavesBothListingsWhole) {
   int failing_runs = 0;
   for (const Op op : {Op::kOpenRead, Op::kCreateTemp, Op::kRead, Op::kWrite, Op::kClose, Op::kSync,
                       Op::kReplace}) {
-    const int calls = clean.fake.host.Calls(op);
-    for (int nth = 1; nth <= calls; ++nth) {
-      NewFilesRun run;
-      // A failed opening with a code the reporter names, so that the run says why it goes on.
-      run.fake.host.FailOn(op, nth, op == Op::kOpenRead ? HostError::kAccess : HostError::kIo);
-      const int status = run.Run();
-      const std::string what = "op " + std::to_string(static_cast<int>(op)) + " call " +
-                               std::to_string(nth) + ": " + run.fake.host.console();
-      EXPECT_TRUE(run.Temporaries().empty()) << what;
-      EXPECT_EQ(run.fake.host.OpenHandles(), 0u) << what;
-      const std::string now_listing = run.fake.host.Contents(kListing);
-      const std::string now_new_files = run.fake.host.Contents(kNewFiles);
-      if (status != 0) {
-        ++failing_runs;
-        EXPECT_EQ(now_listing, "earlier listing") << what;
-        EXPECT_EQ(now_new_files, "earlier new files") << what;
-      } else if (now_listing == listing) {
-        // Only the rename of the new-files listing may fail once the listing is in place.
-        EXPECT_TRUE(now_new_files == new_files || now_new_files == "earlier new files") << what;
-      } else {
-        // A failure the run goes on after: the banner or a list that could not be opened.
-        EXPECT_NE(run.fake.host.console().find("Error : "), std::string::npos) << what;
+    for (const auto& [path, calls] : clean.fake.host.CallsByPath(op)) {
+      for (int nth = 1; nth <= calls; ++nth) {
+        NewFilesRun run;
+        // A failed opening with a code the reporter names, so that the run says why it goes on.
+        run.fake.host.FailFrom(op, path, nth,
+                               op == Op::kOpenRead ? HostError::kAccess : HostError::kIo);
+        const int status = run.Run();
+        const std::string what = "op " + std::to_string(static_cast<int>(op)) + " on " + path +
+                                 " from call " + std::to_string(nth) + ": " +
+                                 run.fake.host.console();
+        EXPECT_TRUE(run.Temporaries().empty()) << what;
+        EXPECT_EQ(run.fake.host.OpenHandles(), 0u) << what;
+        const std::string now_listing = run.fake.host.Contents(kListing);
+        const std::string now_new_files = run.fake.host.Contents(kNewFiles);
+        if (status != 0) {
+          ++failing_runs;
+          EXPECT_EQ(now_listing, "earlier listing") << what;
+          EXPECT_EQ(now_new_files, "earlier new files") << what;
+        } else if (now_listing == listing) {
+          // Only the rename of the new-files listing may fail once the listing is in place.
+          EXPECT_TRUE(now_new_files == new_files || now_new_files == "earlier new files") << what;
+        } else {
+          // A failure the run goes on after: the banner or a list that could not be opened.
+          EXPECT_NE(run.fake.host.console().find("Error : "), std::string::npos) << what;
+        }
       }
     }
   }
   EXPECT_GT(failing_runs, 10);
 }
 
-// The operations of the new-files listing itself, found in a clean run: its temporary file
+// The operations of the new-files listing itself, by their paths: its temporary file
 // (.orbilex-2, after the listing's), its scratch file of blocks (.orbilex-3) written, closed,
 // read back and removed, and its sync and rename at the commit.
 TEST(NewFilesRunTest, ItsOwnFailuresNameIt) {
   NewFilesRun clean;
   ASSERT_EQ(clean.Run(), 0);
-  // The how-many-th operation of its kind the journal's step is.
-  const auto nth_of = [&](const std::string& step) {
-    const std::string kind = step.substr(0, step.find(' ') + 1);
-    int n = 0;
-    for (const std::string& s : clean.fake.host.Journal()) {
-      if (s.rfind(kind, 0) == 0) ++n;
-      if (s == step) return n;
-    }
-    ADD_FAILURE() << "no step " << step;
-    return 0;
-  };
-  const int reads = clean.fake.host.Calls(FakeHost::Op::kRead);
-  const int opens = clean.fake.host.Calls(FakeHost::Op::kOpenRead);
+  constexpr const char* kTemporary = "/out/.orbilex-2";
+  constexpr const char* kScratch = "/out/.orbilex-3";
+  ASSERT_EQ(clean.fake.host.Calls(FakeHost::Op::kOpenRead, kScratch), 1);
+  const int scratch_reads = clean.fake.host.Calls(FakeHost::Op::kRead, kScratch);
 
   using Op = FakeHost::Op;
   struct Case {
     Op op;
+    const char* path;
     int nth;
     int status;
     std::string line;
     bool listing_replaced;
   };
   const Case cases[] = {
-      {Op::kCreateTemp, 2, 31, "Fatal error 31 : cannot create -> /out/NEWFILES.BBS", false},
-      {Op::kCreateTemp, 3, 31, "Fatal error 31 : cannot create -> /out/NEWFILES.BBS", false},
-      {Op::kWrite, nth_of("write /out/.orbilex-3"), 101,
-       "Fatal error 101 : write failed -> /out/NEWFILES.BBS", false},
-      {Op::kClose, nth_of("close /out/.orbilex-3"), 101,
-       "Fatal error 101 : write failed -> /out/NEWFILES.BBS", false},
-      {Op::kOpenRead, opens, 100, "Fatal error 100 : read failed -> /out/NEWFILES.BBS", false},
-      {Op::kRead, reads, 100, "Fatal error 100 : read failed -> /out/NEWFILES.BBS", false},
-      {Op::kWrite, nth_of("write /out/.orbilex-2"), 101,
-       "Fatal error 101 : write failed -> /out/NEWFILES.BBS", false},
-      {Op::kSync, nth_of("sync /out/.orbilex-2"), 101,
-       "Fatal error 101 : cannot sync -> /out/NEWFILES.BBS", false},
-      {Op::kReplace, nth_of("rename /out/.orbilex-2 /out/NEWFILES.BBS"), 0,
-       "Error : cannot replace -> /out/NEWFILES.BBS", true},
+      {Op::kCreateTemp, "/out", 2, 31, "Fatal error 31 : cannot create -> /out/NEWFILES.BBS",
+       false},
+      {Op::kCreateTemp, "/out", 3, 31, "Fatal error 31 : cannot create -> /out/NEWFILES.BBS",
+       false},
+      {Op::kWrite, kScratch, 1, 101, "Fatal error 101 : write failed -> /out/NEWFILES.BBS", false},
+      {Op::kClose, kScratch, 1, 101, "Fatal error 101 : write failed -> /out/NEWFILES.BBS", false},
+      {Op::kOpenRead, kScratch, 1, 100, "Fatal error 100 : read failed -> /out/NEWFILES.BBS",
+       false},
+      {Op::kRead, kScratch, scratch_reads, 100,
+       "Fatal error 100 : read failed -> /out/NEWFILES.BBS", false},
+      {Op::kWrite, kTemporary, 1, 101, "Fatal error 101 : write failed -> /out/NEWFILES.BBS",
+       false},
+      {Op::kSync, kTemporary, 1, 101, "Fatal error 101 : cannot sync -> /out/NEWFILES.BBS", false},
+      {Op::kReplace, kNewFiles, 1, 0, "Error : cannot replace -> /out/NEWFILES.BBS", true},
   };
   for (const Case& c : cases) {
     NewFilesRun run;
-    run.fake.host.FailOn(c.op, c.nth, HostError::kIo);
+    run.fake.host.FailFrom(c.op, c.path, c.nth, HostError::kIo);
     EXPECT_EQ(run.Run(), c.status) << c.line;
     EXPECT_NE(run.fake.host.console().find("\n" + c.line + "\n"), std::string::npos)
         << run.fake.host.console();
