@@ -10,7 +10,7 @@
 #include "outputs/site/file_url.h"
 #include "outputs/site/site_directory.h"
 #include "outputs/site/site_writer.h"
-#include "outputs/web/formatting_thread.h"
+#include "outputs/web/formatting_threads.h"
 #include "outputs/web/html_listing.h"
 #include "outputs/web/json_listing.h"
 #include "outputs/web/text_out.h"
@@ -27,7 +27,7 @@ struct ListingForms::Output {
   std::string_view name;  // the path as configured
   OutputFile file;
   std::unique_ptr<TextOut> text;        // the file as the writer's text goes into it
-  std::unique_ptr<ListingSink> writer;  // none for the listing's copy
+  std::unique_ptr<ListingSink> writer;  // none for the listing's copy and on a formatting thread
   bool copies_listing = false;          // the UTF-8 listing: the listing's bytes, in UTF-8
 };
 
@@ -46,17 +46,15 @@ void BeginAppending(Dos& dos, OutputFile& file, std::string_view name) {
 }
 
 // A writer of text (the page, the document), on a formatting thread of its own when the run has
-// threads to spare: the writer's thread then only hands it the scan's events.
-template <class Make>
-std::unique_ptr<ListingSink> TextWriter(Dos& dos, bool own_thread, ListingForms::Output& o,
-                                        Make make) {
-  if (!own_thread) {
-    o.text = std::make_unique<FileTextOut>(o.file);
-    return make(*o.text);
+// threads to spare (formatting): the writer's thread then only hands it the scan's events.
+void AddTextWriter(FormattingThreads* formatting, ListingForms::Output& o,
+                   const FormattingThreads::MakeSink& make) {
+  if (formatting != nullptr) {
+    formatting->Add(o.file, make);
+    return;
   }
-  auto thread = std::make_unique<FormattingThread>(dos.host(), o.file);
-  thread->Start(make(thread->text_out()));
-  return thread;
+  o.text = std::make_unique<FileTextOut>(o.file);
+  o.writer = make(*o.text);
 }
 
 }  // namespace
@@ -113,7 +111,7 @@ void ListingForms::CheckDistinct() {
 }
 
 void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
-  const bool own_threads = ThreadCount(dos_.host()) > 1;
+  if (ThreadCount(dos_.host()) > 1) formatting_ = std::make_unique<FormattingThreads>(dos_.host());
   if (!settings_.Utf8FName.empty()) {
     auto& o = *outputs_.emplace_back(
         std::make_unique<Output>(dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8,
@@ -124,17 +122,15 @@ void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
     auto& o = *outputs_.emplace_back(
         std::make_unique<Output>(dos_, "HTML page", settings_.HtmlFName, OutputEncoding::kAsWritten,
                                  BoardCodePage(settings_)));
-    o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
-      return std::make_unique<HtmlListing>(out, settings_);
-    });
+    AddTextWriter(formatting_.get(), o,
+                  [&](TextOut& out) { return std::make_unique<HtmlListing>(out, settings_); });
   }
   if (!settings_.JsonFName.empty()) {
     auto& o = *outputs_.emplace_back(
         std::make_unique<Output>(dos_, "JSON document", settings_.JsonFName,
                                  OutputEncoding::kAsWritten, BoardCodePage(settings_)));
-    o.writer = TextWriter(dos_, own_threads, o, [&](TextOut& out) {
-      return std::make_unique<JsonListing>(out, settings_);
-    });
+    AddTextWriter(formatting_.get(), o,
+                  [&](TextOut& out) { return std::make_unique<JsonListing>(out, settings_); });
   }
   for (const auto& o : outputs_) {
     o->file.CreateEmpty(o->name);
@@ -144,8 +140,12 @@ void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
     } else {
       // The others write text from the start.
       BeginAppending(dos_, o->file, o->name);
-      outputs.Add(*o->writer);
+      if (o->writer) outputs.Add(*o->writer);
     }
+  }
+  if (formatting_) {
+    formatting_->Start();
+    outputs.Add(*formatting_);
   }
   if (!settings_.HtmlDir.empty() && !dos_.Stopped()) {
     site_ = std::make_unique<SiteDirectory>(dos_, settings_.HtmlDir);

@@ -12,6 +12,7 @@
 namespace orbilex {
 
 class Dos;
+class FormattingThreads;
 class SiteDirectory;
 class SiteWriter;
 
@@ -54,6 +55,9 @@ class ListingForms {
   const Settings& settings_;
   const AreaTable& areas_;
   std::vector<std::unique_ptr<Output>> outputs_;
+  // The page's and the document's threads, when the run has threads to spare; made after the
+  // files they write, so that they end before them.
+  std::unique_ptr<FormattingThreads> formatting_;
   std::unique_ptr<SiteDirectory> site_;
   std::unique_ptr<SiteWriter> site_writer_;
 };

@@ -7,7 +7,7 @@
 namespace orbilex {
 
 // Where the text of an output goes: straight into its file, or into the chunks of a formatting
-// thread (FormattingThread), which the writer then puts into the file.
+// thread (FormattingThreads), which the writer then puts into the file.
 class TextOut {
  public:
   virtual ~TextOut() = default;

@@ -1,0 +1,279 @@
+#include "outputs/web/formatting_threads.h"
+
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "host/host.h"
+
+namespace orbilex {
+namespace {
+
+constexpr std::size_t kBatchBytes = 64 * 1024;  // a batch goes to the threads at this size
+constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kBatchesInFlight = 4;  // per output
+constexpr std::size_t kChunksInFlight = 8;   // per output
+
+}  // namespace
+
+FormattingThreads::~FormattingThreads() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  threads_wake_.notify_all();
+  for (const auto& o : outputs_) {
+    if (o->thread.joinable()) o->thread.join();
+  }
+}
+
+void FormattingThreads::Add(OutputFile& file, const MakeSink& make) {
+  Output& o = *outputs_.emplace_back(std::make_unique<Output>(*this, file));
+  o.sink = make(o.chunk_out);
+}
+
+void FormattingThreads::Start() {
+  for (const auto& o : outputs_) {
+    try {
+      o->thread = std::thread([this, &output = *o] { Run(output); });
+      threaded_ = true;
+    } catch (const std::system_error&) {
+      o->on_writer = true;
+    } catch (const std::bad_alloc&) {
+      o->on_writer = true;
+    }
+  }
+}
+
+std::size_t FormattingThreads::Keep(std::string_view text) {
+  const std::size_t at = batch_.arena.size();
+  batch_.arena.append(text);
+  return at;
+}
+
+void FormattingThreads::AddEvent(Event event) {
+  batch_.events.push_back(event);
+  if (batch_.arena.size() + batch_.events.size() * sizeof(Event) >= kBatchBytes) Send();
+}
+
+void FormattingThreads::BeginRun(const RunInfo& run) {
+  run_ = run;  // its texts live for the whole run
+  AddEvent(Event(Kind::kBeginRun));
+}
+
+void FormattingThreads::Banner(std::string_view bytes) {
+  Event event(Kind::kBanner);
+  event.text = Keep(bytes);
+  event.text_length = bytes.size();
+  AddEvent(event);
+}
+
+void FormattingThreads::Index(const AreaTable& areas) {
+  index_ = &areas;
+  AddEvent(Event(Kind::kIndex));
+}
+
+void FormattingThreads::BeginArea(const ScannedArea& area) {
+  Event event(Kind::kBeginArea);
+  event.area = batch_.areas.size();
+  batch_.areas.push_back(area);
+  AddEvent(event);
+}
+
+void FormattingThreads::Entry(const ListedFile& file) {
+  Event event(Kind::kEntry);
+  event.text = Keep(file.name);
+  event.text_length = file.name.size();
+  event.description = Keep(file.description);
+  event.description_length = file.description.size();
+  event.size = file.size;
+  event.modified = file.modified;
+  event.as_written = Keep(file.description_as_written);
+  event.as_written_length = file.description_as_written.size();
+  event.free_download = file.free_download;
+  event.unlisted = file.unlisted;
+  AddEvent(event);
+}
+
+void FormattingThreads::Continuation(std::string_view description, std::string_view as_written,
+                                     std::size_t indent) {
+  Event event(Kind::kContinuation);
+  event.indent = indent;
+  event.text = Keep(description);
+  event.text_length = description.size();
+  event.as_written = Keep(as_written);
+  event.as_written_length = as_written.size();
+  AddEvent(event);
+}
+
+void FormattingThreads::EndArea(const ScannedArea& area, const AreaTotals& totals) {
+  Event event(Kind::kEndArea);
+  event.area = batch_.areas.size();
+  event.totals = totals;
+  batch_.areas.push_back(area);
+  AddEvent(event);
+  Settle();
+}
+
+void FormattingThreads::EndRun() {
+  AddEvent(Event(Kind::kEndRun));
+  Settle();
+}
+
+void FormattingThreads::Send() {
+  const auto batch = std::make_shared<const Batch>(std::exchange(batch_, Batch{}));
+  for (const auto& o : outputs_) {
+    if (!o->on_writer) continue;
+    Replay(*batch, *o->sink);
+    if (!o->chunk_out.chunk.empty()) o->file.WriteText(std::exchange(o->chunk_out.chunk, {}));
+  }
+  if (!threaded_) return;
+  std::unique_lock lock(mutex_);
+  const auto room = [&] {
+    for (const auto& o : outputs_) {
+      if (o->to_format.size() >= kBatchesInFlight) return false;
+    }
+    return true;
+  };
+  while (!room()) {
+    WriteChunks(lock);
+    WaitForThreads(lock, [&] { return room() || AnyFormatted(); });
+  }
+  for (const auto& o : outputs_) {
+    if (!o->on_writer) o->to_format.push_back(batch);
+  }
+  ++sent_;
+  threads_wake_.notify_all();
+  WriteChunks(lock);
+}
+
+void FormattingThreads::Settle() {
+  Send();
+  if (!threaded_) return;  // the text is in the files already
+  std::unique_lock lock(mutex_);
+  const auto all_done = [&] {
+    for (const auto& o : outputs_) {
+      if (!o->on_writer && o->done != sent_) return false;
+    }
+    return true;
+  };
+  while (true) {
+    WriteChunks(lock);
+    if (all_done() && !AnyFormatted()) return;
+    WaitForThreads(lock, [&] { return all_done() || AnyFormatted(); });
+  }
+}
+
+template <class Ready>
+void FormattingThreads::WaitForThreads(std::unique_lock<std::mutex>& lock, Ready ready) {
+  // The threads wake the writer only while it waits: most of their steps need no wake-up.
+  writer_waiting_ = true;
+  writer_wakes_.wait(lock, ready);
+  writer_waiting_ = false;
+}
+
+bool FormattingThreads::AnyFormatted() const {
+  for (const auto& o : outputs_) {
+    if (!o->formatted.empty()) return true;
+  }
+  return false;
+}
+
+void FormattingThreads::WriteChunks(std::unique_lock<std::mutex>& lock) {
+  for (const auto& o : outputs_) {
+    while (!o->formatted.empty()) {
+      if (o->formatted.size() == kChunksInFlight) threads_wake_.notify_all();  // room again
+      std::string chunk = std::move(o->formatted.front());
+      o->formatted.pop_front();
+      lock.unlock();
+      o->file.WriteText(chunk);  // a failure is the fatal stop, here on the writer's thread
+      lock.lock();
+    }
+  }
+}
+
+void FormattingThreads::ChunkOut::Write(std::string_view text) {
+  chunk.append(text);
+  if (chunk.size() >= kChunkBytes) owner_.HandOver(output_, std::exchange(chunk, std::string()));
+}
+
+void FormattingThreads::HandOver(Output& output, std::string chunk) {
+  if (output.on_writer) {
+    output.file.WriteText(chunk);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  threads_wake_.wait(lock, [&] { return stopping_ || output.formatted.size() < kChunksInFlight; });
+  output.formatted.push_back(std::move(chunk));
+  if (writer_waiting_) writer_wakes_.notify_one();
+}
+
+void FormattingThreads::Run(Output& output) {
+  host_.BlockBreaks();
+  while (true) {
+    std::shared_ptr<const Batch> batch;
+    {
+      std::unique_lock lock(mutex_);
+      threads_wake_.wait(lock, [&] { return stopping_ || !output.to_format.empty(); });
+      if (stopping_) return;
+      batch = std::move(output.to_format.front());
+      output.to_format.pop_front();
+      if (writer_waiting_) writer_wakes_.notify_one();  // room for a batch
+    }
+    Replay(*batch, *output.sink);
+    batch.reset();  // the last thread done with it frees it
+    // The batch's text goes over whole, so the writer can tell when an area is in the file.
+    if (!output.chunk_out.chunk.empty()) {
+      HandOver(output, std::exchange(output.chunk_out.chunk, std::string()));
+    }
+    const std::lock_guard lock(mutex_);
+    ++output.done;
+    if (writer_waiting_) writer_wakes_.notify_one();
+  }
+}
+
+void FormattingThreads::Replay(const Batch& batch, ListingSink& sink) {
+  const auto text = [&](std::size_t at, std::size_t length) {
+    return std::string_view(batch.arena).substr(at, length);
+  };
+  for (const Event& e : batch.events) {
+    switch (e.kind) {
+      case Kind::kBeginRun:
+        sink.BeginRun(run_);
+        break;
+      case Kind::kBanner:
+        sink.Banner(text(e.text, e.text_length));
+        break;
+      case Kind::kIndex:
+        sink.Index(*index_);
+        break;
+      case Kind::kBeginArea:
+        sink.BeginArea(batch.areas[e.area]);
+        break;
+      case Kind::kEntry: {
+        ListedFile file;
+        file.name = text(e.text, e.text_length);
+        file.size = e.size;
+        file.modified = e.modified;
+        file.description = text(e.description, e.description_length);
+        file.description_as_written = text(e.as_written, e.as_written_length);
+        file.free_download = e.free_download;
+        file.unlisted = e.unlisted;
+        sink.Entry(file);
+        break;
+      }
+      case Kind::kContinuation:
+        sink.Continuation(text(e.text, e.text_length), text(e.as_written, e.as_written_length),
+                          e.indent);
+        break;
+      case Kind::kEndArea:
+        sink.EndArea(batch.areas[e.area], e.totals);
+        break;
+      case Kind::kEndRun:
+        sink.EndRun();
+        break;
+    }
+  }
+}
+
+}  // namespace orbilex
