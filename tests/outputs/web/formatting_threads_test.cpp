@@ -1,0 +1,111 @@
+#include "outputs/web/formatting_threads.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/area_table.h"
+#include "board/settings.h"
+#include "outputs/web/html_listing.h"
+#include "outputs/web/json_listing.h"
+#include "support/fake_run.h"
+
+namespace orbilex {
+namespace {
+
+using testing::ListingUnderTest;
+
+// A run of three areas (the second one unread) with enough files to pass the batches and chunks
+// several times, and descriptions with bytes that both outputs escape.
+void FeedRun(ListingSink& sink, const AreaTable& areas) {
+  RunInfo run;
+  run.generator = "orbilex";
+  run.version = "1";
+  run.footer = "end";
+  run.started = 86400;
+  sink.BeginRun(run);
+  sink.Banner("banner \x1B[1mbold\x1B[0m <b>\r\n");
+  sink.Index(areas);
+  for (int number = 1; number <= 3; ++number) {
+    ScannedArea area;
+    area.number = number;
+    area.slot = &areas.Slot(number);
+    area.list_path = "C:\\A\\FILES.BBS";
+    area.open_error = number == 2 ? 2 : 0;
+    sink.BeginArea(area);
+    AreaTotals totals;
+    for (int f = 0; area.Listed() && f < 3000; ++f) {
+      const std::string name = "F" + std::to_string(f) + ".ZIP";
+      const std::string description = "file " + std::to_string(f) + " \"<&>\" \x82t\xE9 \t" +
+                                      std::string(static_cast<std::size_t>(f % 90), 'd');
+      ListedFile file;
+      file.name = name;
+      file.size = static_cast<std::uint64_t>(f) * 1000;
+      file.modified = 1000000 + f;
+      file.description = description;
+      file.description_as_written = description;
+      sink.Entry(file);
+      if (f % 3 == 0) sink.Continuation("more \x1A\\ text", "more \x1A\\ text as written", 4);
+      ++totals.files;
+      totals.bytes += file.size;
+    }
+    sink.EndArea(area, totals);
+  }
+  sink.EndRun();
+}
+
+// The page and the document formatted on threads are byte for byte those formatted on the
+// writer's thread, also when the document is the only output of its threads.
+TEST(FormattingThreadsTest, TheSameBytesAsOnTheWritersThread) {
+  Settings settings;
+  settings.JsonFormat = 2;
+  AreaTable areas;
+  areas.Prepare();
+  for (const char* name : {"One", "Two <unread>", "Three & more"}) {
+    areas.AddPath("C:\\A");
+    areas.AddName(name);
+  }
+  const auto html = [&](TextOut& out) { return std::make_unique<HtmlListing>(out, settings); };
+  const auto json = [&](TextOut& out) { return std::make_unique<JsonListing>(out, settings); };
+
+  ListingUnderTest direct_html;
+  ListingUnderTest direct_json;
+  {
+    FileTextOut html_out(direct_html.out);
+    FileTextOut json_out(direct_json.out);
+    const auto html_sink = html(html_out);
+    const auto json_sink = json(json_out);
+    ListingSinks both;
+    both.Add(*html_sink);
+    both.Add(*json_sink);
+    FeedRun(both, areas);
+  }
+  const std::string expected_html = direct_html.Written();
+  const std::string expected_json = direct_json.Written();
+  ASSERT_GT(expected_html.size(), 1u << 20);
+
+  ListingUnderTest threaded_html;
+  ListingUnderTest threaded_json;
+  {
+    FormattingThreads threads(threaded_html.system.host);
+    threads.Add(threaded_html.out, html);
+    threads.Add(threaded_json.out, json);
+    threads.Start();
+    FeedRun(threads, areas);
+  }
+  EXPECT_EQ(threaded_html.Written(), expected_html);
+  EXPECT_EQ(threaded_json.Written(), expected_json);
+
+  ListingUnderTest alone;
+  {
+    FormattingThreads threads(alone.system.host);
+    threads.Add(alone.out, json);
+    threads.Start();
+    FeedRun(threads, areas);
+  }
+  EXPECT_EQ(alone.Written(), expected_json);
+}
+
+}  // namespace
+}  // namespace orbilex
