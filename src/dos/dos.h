@@ -68,7 +68,7 @@ class Dos {
   Host& host_;
   Console console_;
   DosPaths paths_;
-  OutputCommit outputs_{*this};
+  OutputCommit outputs_{host_, console_};
   std::function<bool()> relief_;
   std::optional<Stop> stop_;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "dos/dos.h"
+#include "dos/console.h"
+#include "dos/dos_codes.h"
 #include "dos/text_file.h"
+#include "host/host.h"
 
 namespace orbilex {
 void OutputCommit::Register(OutputFile& output) {
@@ -24,12 +26,11 @@ void OutputCommit::Unregister(OutputFile& output) {
   scratch_.erase(std::remove(scratch_.begin(), scratch_.end(), &output), scratch_.end());
 }
 
-void OutputCommit::Commit(const std::function<void()>& in_place) {
+std::optional<Stop> OutputCommit::Commit(const std::function<void()>& in_place) {
   DiscardScratch();
   // A failure here stops the run, and the end of the run discards every output still registered.
   for (OutputFile* output : outputs_) {
-    output->SyncToDisk();
-    if (dos_.Stopped()) return;
+    if (!output->SyncToDisk()) return std::nullopt;
   }
 
   const std::vector<OutputFile*> outputs = std::move(outputs_);
@@ -42,7 +43,7 @@ void OutputCommit::Commit(const std::function<void()>& in_place) {
       if (!committed_) {
         // Nothing is in place yet: the others are dropped with the run's end.
         outputs_.assign(outputs.begin() + static_cast<std::ptrdiff_t>(i) + 1, outputs.end());
-        return dos_.FatalStop(dos::kWriteFault, "cannot replace", output.name());
+        return Stop::Fatal(dos::kWriteFault, "cannot replace", output.name());
       }
       not_replaced.push_back(output.name());
       continue;
@@ -53,14 +54,14 @@ void OutputCommit::Commit(const std::function<void()>& in_place) {
       directories.push_back(std::move(directory));
     }
   }
-  for (const std::string& directory : directories) dos_.host().SyncDirectory(directory);
+  for (const std::string& directory : directories) host_.SyncDirectory(directory);
 
   if (in_place) in_place();
-  Console& console = dos_.console();
   for (const std::string& name : not_replaced) {
-    console.WriteLineEnd();
-    console.Error("cannot replace -> " + name);
+    console_.WriteLineEnd();
+    console_.Error("cannot replace -> " + name);
   }
+  return std::nullopt;
 }
 
 void OutputCommit::Discard() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "dos/stop.h"
 
 namespace orbilex {
 
-class Dos;
+class Console;
+class Host;
 class OutputFile;
 
 // The files a run writes, put in place together once the run has succeeded.
@@ -13,8 +17,8 @@ class OutputFile;
 // Each output is an OutputFile: CreateEmpty registers it here and builds it in its own temporary
 // file beside its target (beside a symbolic link's target, which it then replaces), so nothing
 // an earlier run left is touched while the run goes on. At the end the driver calls Commit:
-//   1. every output is written out and synced to the disk; a failure is the fatal stop 101,
-//      nothing is renamed and every temporary file is removed;
+//   1. every output is written out and synced to the disk; a failure is the fatal stop 101 (made
+//      by the file), nothing is renamed and every temporary file is removed;
 //   2. the outputs are renamed over their targets in the order they were created. The first one,
 //      the listing, is the commit point: from its rename on the run counts as done, and nothing
 //      after it makes the exit status nonzero. A later rename that fails gets a console line
@@ -35,7 +39,8 @@ class OutputFile;
 //   extra.CloseFile();                  // the driver's Commit then puts it in place
 class OutputCommit {
  public:
-  explicit OutputCommit(Dos& dos) : dos_(dos) {}
+  // The host syncs the directories that received outputs; the console names those not replaced.
+  OutputCommit(Host& host, Console& console) : host_(host), console_(console) {}
   OutputCommit(const OutputCommit&) = delete;
   OutputCommit& operator=(const OutputCommit&) = delete;
 
@@ -45,9 +50,10 @@ class OutputCommit {
   void RegisterScratch(OutputFile& scratch);
   void Unregister(OutputFile& output);
 
-  // Syncs, then renames every registered output, as above. A failed sync or a failed rename of
-  // the first output stops the run (Dos::Stopped), and nothing more is done.
-  void Commit(const std::function<void()>& in_place = {});
+  // Syncs, then renames every registered output, as above. A failed sync stops the run through
+  // its file, and a failed rename of the first output gives the fatal stop 101 ("cannot replace")
+  // for the caller to end the run with; either way nothing more is done.
+  [[nodiscard]] std::optional<Stop> Commit(const std::function<void()>& in_place = {});
   // Removes the temporary files of every registered output; the earlier files stay.
   void Discard();
 
@@ -57,7 +63,8 @@ class OutputCommit {
  private:
   void DiscardScratch();
 
-  Dos& dos_;
+  Host& host_;
+  Console& console_;
   std::vector<OutputFile*> outputs_;  // in the order of their renames
   std::vector<OutputFile*> scratch_;
   bool committed_ = false;

@@ -396,12 +396,13 @@ void OutputFile::CloseFile() {
   state_ = State::kWritten;
 }
 
-void OutputFile::SyncToDisk() {
-  if (!Require(state_ != State::kClosed)) return;
-  if (handle_ < 0) return;  // synced already
-  if (!Flush()) return;
+bool OutputFile::SyncToDisk() {
+  if (!Require(state_ != State::kClosed)) return false;
+  if (handle_ < 0) return !dos_.Stopped();  // synced already
+  if (!Flush()) return false;
   if (dos_.host().Sync(handle_) != HostError::kNone) {
-    return dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
+    dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
+    return false;
   }
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
@@ -410,6 +411,7 @@ void OutputFile::SyncToDisk() {
   capacity_ = 0;
   used_ = 0;
   if (closed != HostError::kNone) dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+  return !dos_.Stopped();
 }
 
 bool OutputFile::PutInPlace() {

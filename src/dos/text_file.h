@@ -125,9 +125,10 @@ class OutputFile {
   void Abandon();
 
   // The steps of the commit (OutputCommit). Writes out what is left, syncs and closes the
-  // temporary file and lets its buffer go; a failure is the fatal stop 101. An output may take
-  // it early, once complete; the commit then finds it synced.
-  void SyncToDisk();
+  // temporary file and lets its buffer go; a failure is the fatal stop 101. False when the run is
+  // stopped, by this or an earlier failure. An output may take it early, once complete; the
+  // commit then finds it synced.
+  bool SyncToDisk();
   // Renames the temporary file over the target; false, with the temporary file removed, when
   // that fails.
   bool PutInPlace();

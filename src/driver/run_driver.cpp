@@ -197,11 +197,12 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
   // From here on the run has succeeded: nothing after the listing's rename changes the status.
   // Only then are the outputs named, so a log never names a file that a failed sync left as
   // it was; when nothing could be listed none is put in place, and none is named.
-  dos.outputs().Commit([&] {
+  const std::optional<Stop> not_committed = dos.outputs().Commit([&] {
     if (new_files) NewFilesLine(console, *new_files, settings.NewFName);
     further.NameOutputs();
     further.RemoveStale();
   });
+  if (not_committed) return EndRun(dos, *not_committed);
   if (dos.Stopped()) return EndRun(dos, {});
 
   ClosingMessage(console);

@@ -57,7 +57,7 @@ class OutputCommitTest : public ::testing::Test {
 
 TEST_F(OutputCommitTest, EverythingIsSyncedThenRenamedListingFirstThenTheDirectorySynced) {
   WriteBoth();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "new extra");
   EXPECT_EQ(CommitSteps(), (std::vector<std::string>{
@@ -88,7 +88,7 @@ TEST_F(OutputCommitTest, AFailedSyncOfAnyOutputRenamesNothing) {
       file->CloseFile();
     }
     local.host.FailOn(FakeHost::Op::kSync, nth, HostError::kIo);
-    EXPECT_EQ(RunUntilExit(local.dos, [&] { local.dos.outputs().Commit(); }), 101) << nth;
+    EXPECT_EQ(RunUntilExit(local.dos, [&] { testing::CommitOutputs(local.dos); }), 101) << nth;
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Contents("/out/EXTRA.TXT"), "earlier extra");
     EXPECT_EQ(local.host.Names("/out"), (std::vector<std::string>{"ALLFILES.BBS", "EXTRA.TXT"}));
@@ -101,7 +101,7 @@ TEST_F(OutputCommitTest, AFailedSyncOfAnyOutputRenamesNothing) {
 TEST_F(OutputCommitTest, AFailedRenameOfTheListingIsFatalAndDropsTheOthers) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kReplace, 1, HostError::kAccess);
-  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), 101);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { testing::CommitOutputs(fake.dos); }), 101);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "earlier extra");
   EXPECT_TRUE(Temporaries().empty());
@@ -111,7 +111,7 @@ TEST_F(OutputCommitTest, AFailedRenameOfTheListingIsFatalAndDropsTheOthers) {
 TEST_F(OutputCommitTest, ALaterFailedRenameIsNamedAndKeepsThatFilesEarlierVersion) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kReplace, 2, HostError::kAccess);
-  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), kReturned);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { testing::CommitOutputs(fake.dos); }), kReturned);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
   EXPECT_EQ(fake.host.Contents("/out/EXTRA.TXT"), "earlier extra");
   EXPECT_TRUE(Temporaries().empty());
@@ -121,7 +121,7 @@ TEST_F(OutputCommitTest, ALaterFailedRenameIsNamedAndKeepsThatFilesEarlierVersio
 TEST_F(OutputCommitTest, AFailedDirectorySyncIsIgnored) {
   WriteBoth();
   fake.host.FailOn(FakeHost::Op::kSyncDirectory, 1, HostError::kOther);
-  EXPECT_EQ(RunUntilExit(fake.dos, [&] { fake.dos.outputs().Commit(); }), kReturned);
+  EXPECT_EQ(RunUntilExit(fake.dos, [&] { testing::CommitOutputs(fake.dos); }), kReturned);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new listing");
   EXPECT_EQ(fake.host.console(), "");
 }
@@ -130,7 +130,7 @@ TEST_F(OutputCommitTest, AFailedDirectorySyncIsIgnored) {
 // afterwards ends it with status 0.
 TEST_F(OutputCommitTest, NothingAfterTheCommitPointMakesTheStatusNonzero) {
   WriteBoth();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   fake.host.BreakAfterConsoleWrites(0);
   fake.host.ConsoleWrite("");
   EXPECT_FALSE(fake.dos.CheckBreak());  // goes on
@@ -161,7 +161,7 @@ TEST_F(OutputCommitTest, AListingThatIsALinkIsBuiltBesideItsTargetAndReplacesIt)
   ASSERT_EQ(out.BeginAppending("/out/LINKED.BBS"), 0);
   out.WriteText("through the link");
   out.CloseFile();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   EXPECT_EQ(fake.host.Contents("/real/ALLFILES.BBS"), "through the link");
   EXPECT_FALSE(fake.host.Exists("/out/LINKED.BBS"));  // the link was not replaced by a file
   EXPECT_TRUE(Temporaries().empty());

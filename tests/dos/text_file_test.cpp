@@ -154,7 +154,7 @@ TEST_F(OutputFileTest, TheListingReplacesTheEarlierOneOnlyWhenClosed) {
   out.WriteText("-42");
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
   out.CloseFile();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new\r\n-42");
   EXPECT_TRUE(Temporaries().empty());
 }
@@ -165,7 +165,7 @@ TEST_F(OutputFileTest, AnotherLetterCaseReplacesTheExistingName) {
   ASSERT_EQ(out.BeginAppending("/OUT/allfiles.bbs"), 0);
   out.WriteText("new");
   out.CloseFile();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), "new");
   EXPECT_FALSE(fake.host.Exists("/out/allfiles.bbs"));
 }
@@ -190,7 +190,7 @@ TEST_F(OutputFileTest, ACtrlZAmongTheLast128BytesCutsTheBanner) {
     ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
     out.WriteText("X");
     out.CloseFile();
-    fake.dos.outputs().Commit();
+    testing::CommitOutputs(fake.dos);
     EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), c.listing);
   }
 }
@@ -204,7 +204,7 @@ TEST_F(OutputFileTest, ACtrlZInABannerLargerThanTheBufferIsCutOnDisk) {
   ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
   out.WriteText("X");
   out.CloseFile();
-  fake.dos.outputs().Commit();
+  testing::CommitOutputs(fake.dos);
   EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), std::string(3 << 20, 'b') + "X");
 }
 
@@ -232,7 +232,7 @@ TEST_F(OutputFileTest, TheUtf8CopyIsTheListingThroughTheTable) {
     out.WriteText("X");
     out.WriteText(box);
     out.CloseFile();
-    fake.dos.outputs().Commit();
+    testing::CommitOutputs(fake.dos);
     EXPECT_EQ(fake.host.Contents("/out/ALLFILES.UTF"), Utf8FromCp437(c.listing)) << c.banner.size();
   }
   EXPECT_EQ(Utf8FromCp437("\x01\x1B[1m\x7F\xC9\xFF"), "\x01\x1B[1m\x7F\u2554\u00A0");
@@ -273,7 +273,7 @@ TEST_F(OutputFileTest, ACopyIsTheListingWithItsCut) {
     out.WriteText(box);
     out.CloseFile();
     copy.CloseFile();
-    fake.dos.outputs().Commit();
+    testing::CommitOutputs(fake.dos);
     const std::string listing =
         c.listing.substr(0, c.listing.size() - box.size()) + std::string(buffer, '\xDB') + box;
     EXPECT_EQ(fake.host.Contents("/out/ALLFILES.BBS"), listing) << c.banner.size();
@@ -327,7 +327,7 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
     EXPECT_EQ(RunUntilExit(local.dos,
                            [&] {
                              out.CloseFile();
-                             local.dos.outputs().Commit();
+                             testing::CommitOutputs(local.dos);
                            }),
               101);
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");

@@ -661,7 +661,7 @@ BoardRun RunBoard(const Board& board, const char* threads, AreaTable& areas) {
     }
     if (dos.Stopped()) return;
     out.CloseFile();
-    dos.outputs().Commit();
+    testing::CommitOutputs(dos);
     dos.console().WriteLineEnd();
   });
   run.console = host.console();

@@ -386,7 +386,7 @@ TEST_F(Win32HostTest, ADriveRootIsAHostPathNotCodePage437) {
     ASSERT_EQ(out.BeginAppending("X:\\ALLFILES.BBS"), 0);
     out.WriteText("listing");
     out.CloseFile();
-    dos.outputs().Commit();
+    EXPECT_FALSE(dos.outputs().Commit().has_value());
   }
   SetEnvironmentVariableW(L"ORBILEX_DRIVE_X", nullptr);
   EXPECT_NE(GetFileAttributesW(Wide(L"\x4E2D\x6587\\ALLFILES.BBS").c_str()),
@@ -469,7 +469,7 @@ TEST_F(Win32HostTest, DosPathsOverWindowsDirectories) {
     out.WriteText("listing");
     out.WriteLineEnd();
     out.CloseFile();
-    dos.outputs().Commit();
+    EXPECT_FALSE(dos.outputs().Commit().has_value());
     EXPECT_EQ(Content(Host("ALLFILES.BBS")), "listing\r\n");
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"ALLFILES.BBS", "Sub"}));
     DeleteFileW(Wide(L"ALLFILES.BBS").c_str());

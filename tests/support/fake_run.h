@@ -33,6 +33,11 @@ inline int RunUntilExit(Dos& dos, const std::function<void()>& body) {
   return RunUntilExit([&dos] { EndRun(dos, Stop::End(0)); });
 }
 
+// Puts the run's outputs in place as the driver does: a stop the commit gives becomes the run's.
+inline void CommitOutputs(Dos& dos, const std::function<void()>& in_place = {}) {
+  if (std::optional<Stop> stop = dos.outputs().Commit(in_place)) dos.Halt(std::move(*stop));
+}
+
 // A fake host with the DOS services over it, and the configuration file that a command line of
 // config_word (none: ORBILEX.CFG) names.
 struct FakeSystem {
@@ -56,7 +61,7 @@ class ListingUnderTest {
   // Closes the listing and gives its bytes; call once.
   std::string Written() {
     out.CloseFile();
-    system.dos.outputs().Commit();
+    CommitOutputs(system.dos);
     return system.host.Contents(kPath);
   }
 

@@ -58,7 +58,7 @@ TEST(SiteDirectoryTest, PagesArriveAtTheCommitAndOnlyStaleFilesOfTheManifestGo) 
   // Nothing is in place before the commit.
   EXPECT_EQ(system.host.Contents("/out/site/index.html"), "old index");
   EXPECT_FALSE(system.host.Exists("/out/site/area-1.html"));
-  system.dos.outputs().Commit([&] { site.RemoveStale(); });
+  testing::CommitOutputs(system.dos, [&] { site.RemoveStale(); });
   EXPECT_EQ(system.host.Contents("/out/site/index.html"), "new index");
   EXPECT_EQ(system.host.Contents("/out/site/area-1.html"), "area");
   EXPECT_EQ(system.host.Contents("/out/site/.orbilex-site"), "area-1.html\nindex.html\n");
