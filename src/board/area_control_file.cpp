@@ -9,7 +9,7 @@ namespace orbilex {
 void ControlFileAreas::ReadAreas(InputFile& file, AreaFiller& filler) {
   LegacyAreaReader legacy(hook_, path_, exclusions_, page_);
   FileAreaReader file_areas(hook_, path_, exclusions_);
-  while (!file.AtEndOfFile()) {
+  while (!file.AtEndOfFile() && !file.RunStopped()) {
     const Text line = file.ReadLine();
     if (!legacy.Read(line, file, filler)) file_areas.Read(line, file, filler);
   }

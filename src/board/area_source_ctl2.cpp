@@ -72,7 +72,7 @@ bool LegacyAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler
       if (list && area != nullptr) area->ListPath = *list;
     }
     // The end of the file also ends an area left without its END line.
-    if (file.AtEndOfFile()) break;
+    if (file.AtEndOfFile() || file.RunStopped()) break;
     line = ControlLineOf(page_, file.ReadLine());
   }
 

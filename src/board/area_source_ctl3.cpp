@@ -58,7 +58,7 @@ bool FileAreaReader::Read(const Text& raw, InputFile& file, AreaFiller& filler) 
   record.tag += *name;
 
   // The next line whose first word is End ends the area, and so does the end of the file.
-  while (!file.AtEndOfFile()) {
+  while (!file.AtEndOfFile() && !file.RunStopped()) {
     const FileAreaLine line = SplitFileAreaLine(file.ReadLine());
     const std::string word = UpperStr(line.keyword);
     if (word == "END") break;

@@ -390,7 +390,7 @@ void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, Area
   settings = Settings{};
   settings.ConfigFName = name;  // after the reset, so the run knows its configuration as its own
   Reading reading(dos, settings, areas, observer, name);
-  while (!file.AtEndOfFile()) {
+  while (!file.AtEndOfFile() && !dos.Stopped()) {
     const Text line = file.ReadLine();
     reading.number = file.LinesRead();
     if (observer != nullptr) {

@@ -144,7 +144,7 @@ void Console::MoveCursor(int column) {
 }
 
 void Console::PutScreenChar(int column, char ch) {
-  if (muted_ || !terminal_ || CursorColumn() != column) return;
+  if (!terminal_ || muted_ || CursorColumn() != column) return;
   const std::uint64_t now = host_.MonotonicMillis();
   if (spinner_drawn_ && now - last_spinner_ms_ < kSpinnerIntervalMs) return;
   spinner_drawn_ = true;

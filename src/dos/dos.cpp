@@ -14,10 +14,10 @@ bool Dos::Relieve(HostError error) {
   return relief_();
 }
 
-bool Dos::CheckBreak() {
-  if (stop_) return true;
-  if (!outputs_.Committed() && host_.BreakRequested()) Halt(Stop::End(dos::kBreak));
-  return Stopped();
+void Dos::MakeBreakStop() { Halt(Stop::End(dos::kBreak)); }
+
+void Dos::FatalStop(int number, std::string_view what, std::string_view name) {
+  Halt(Stop::Fatal(number, what, name));
 }
 
 void Dos::Halt(Stop stop) {

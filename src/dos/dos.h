@@ -47,15 +47,17 @@ class Dos {
   // Whether the run is to stop: a stop was made, or a break has been asked for while the outputs
   // are not yet in place, which is made the stop 255 here. Polled where the run can stop
   // cleanly: between its steps and once per list line.
-  [[nodiscard]] bool CheckBreak();
+  [[nodiscard]] bool CheckBreak() {
+    if (!outputs_.Committed() && host_.BreakRequested()) [[unlikely]]
+      MakeBreakStop();
+    return Stopped();
+  }
 
   // Makes the run's stop. The first one made stands: from then on every step returns at once,
   // the console writes nothing, and the driver ends the run with it (EndRun).
   void Halt(Stop stop);
   // The fatal stop of a failed file operation: one console line naming the number and the file.
-  void FatalStop(int number, std::string_view what, std::string_view name) {
-    Halt(Stop::Fatal(number, what, name));
-  }
+  void FatalStop(int number, std::string_view what, std::string_view name);
   // A console write failed: nothing more can be said, so the run ends quietly, with 101, or
   // with 255 when a break cut short a write that was blocked.
   void ConsoleFailed(HostError error);
@@ -65,6 +67,8 @@ class Dos {
   std::optional<Stop> TakeStop();
 
  private:
+  [[gnu::cold, gnu::noinline]] void MakeBreakStop();
+
   Host& host_;
   Console console_;
   DosPaths paths_;

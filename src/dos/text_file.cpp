@@ -85,12 +85,22 @@ int InputFile::OpenForReading(std::string_view name) {
 }
 
 bool InputFile::RequireOpen() {
-  if (!open_) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
-  return open_;
+  if (open_) [[likely]]
+    return true;
+  NotOpen();
+  return false;
 }
 
-void InputFile::Fail(Stop stop) {
-  dos_.Halt(std::move(stop));
+void InputFile::NotOpen() { dos_.FatalStop(dos::kFileNotOpen, "file not open", name_); }
+
+bool InputFile::RunStopped() const { return dos_.Stopped(); }
+
+void InputFile::Fail(bool by_break) {
+  if (by_break) {
+    dos_.Halt(Stop::End(dos::kBreak));
+  } else {
+    dos_.FatalStop(dos::kReadFault, "read failed", name_);
+  }
   failed_ = true;
   at_physical_end_ = true;
   position_ = length_ = 0;
@@ -99,16 +109,20 @@ void InputFile::Fail(Stop stop) {
 bool InputFile::Fill() {
   if (position_ < length_) return true;
   if (at_physical_end_) return false;
+  return Refill();
+}
+
+bool InputFile::Refill() {
   while (true) {
     std::size_t got = 0;
     const HostError error = dos_.host().Read(handle_, buffer_.data(), buffer_.size(), got);
     if (error == HostError::kInterrupted) {
       if (!dos_.host().BreakRequested()) continue;
-      Fail(Stop::End(dos::kBreak));
+      Fail(true);
       return false;
     }
     if (error != HostError::kNone) {
-      Fail(Stop::Fatal(dos::kReadFault, "read failed", name_));
+      Fail(false);
       return false;
     }
     position_ = 0;
@@ -119,7 +133,7 @@ bool InputFile::Fill() {
 }
 
 bool InputFile::AtEndOfFile() {
-  if (!RequireOpen() || dos_.Stopped()) return true;
+  if (!RequireOpen()) return true;
   if (at_ctrl_z_) return true;
   if (!Fill()) return true;
   if (buffer_[position_] == kCtrlZ) at_ctrl_z_ = true;
@@ -318,10 +332,12 @@ void OutputFile::CutTo(std::uint64_t cut) {
   tail_.clear();
 }
 
-bool OutputFile::Require(bool allowed) {
-  if (!allowed) dos_.FatalStop(dos::kFileNotOpen, "file not open", name_);
-  return allowed;
+void OutputFile::WriteFailed() {
+  used_ = 0;  // the run is stopped: what it writes on until it returns is dropped
+  dos_.FatalStop(dos::kWriteFault, "write failed", name_);
 }
+
+void OutputFile::NotAllowed() { dos_.FatalStop(dos::kFileNotOpen, "file not open", name_); }
 
 void OutputFile::CopyInto(OutputFile& copy) {
   if (dos_.Stopped()) return;
@@ -343,8 +359,7 @@ bool OutputFile::Flush() {
     bytes = encoded_;
   }
   if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {
-    used_ = 0;  // the run is stopped: what it writes on until it returns is dropped
-    dos_.FatalStop(dos::kWriteFault, "write failed", name_);
+    WriteFailed();
     return false;
   }
   flushed_ += used_;

@@ -34,8 +34,7 @@ class InputFile {
 
   // 0, or the DOS code of the failure.
   int OpenForReading(std::string_view name);
-  // True at the physical end or before a byte 0x1A, and once the run is stopped: every reading
-  // loop then ends.
+  // True at the physical end or before a byte 0x1A, and after a failed read.
   bool AtEndOfFile();
   // The next line; the empty text at the end.
   Text ReadLine();
@@ -52,12 +51,19 @@ class InputFile {
   // Whether a read failed (or a break cut it short): the run is stopped, and the line read last
   // is not whole.
   bool Failed() const { return failed_; }
+  // Whether the run is stopped (by this file or anything else): a reading loop whose lines may
+  // stop it ends there.
+  bool RunStopped() const;
 
  private:
   bool RequireOpen();
-  void Fail(Stop stop);
+  // The failures, out of the way of the reading: the stop 103, and a failed read (100) or a break
+  // in it (255), after which the file reads as ended.
+  [[gnu::cold, gnu::noinline]] void NotOpen();
+  [[gnu::cold, gnu::noinline]] void Fail(bool by_break);
   // Makes at least one byte available; false at the physical end.
   bool Fill();
+  bool Refill();
 
   Dos& dos_;
   FileHandle handle_ = -1;
@@ -102,8 +108,9 @@ class OutputFile {
   void WriteText(std::string_view text);
   void WriteChar(char c);
   void WriteLineEnd();
-  // Raw bytes, allowed as soon as the file is created (the banner copy).
-  void WriteBytes(std::string_view bytes);
+  // Raw bytes, allowed as soon as the file is created (the banner copy). Also the way on for a
+  // text that fills the buffer, kept out of line so the writes of short texts stay short.
+  [[gnu::noinline]] void WriteBytes(std::string_view bytes);
 
   // Makes copy a second form of this file: every byte this file writes goes into copy as well,
   // as raw bytes in copy's own encoding, and this file's 0x1A cut of the banner cuts copy too
@@ -141,9 +148,16 @@ class OutputFile {
  private:
   enum class State { kClosed, kCreated, kAppending, kWritten };
   // False, with the run stopped, when the file is not in a state that allows the operation.
-  bool Require(bool allowed);
+  bool Require(bool allowed) {
+    if (allowed) [[likely]]
+      return true;
+    NotAllowed();
+    return false;
+  }
+  [[gnu::cold, gnu::noinline]] void NotAllowed();
   // False, with the run stopped, when the write failed.
   bool Flush();
+  [[gnu::cold, gnu::noinline]] void WriteFailed();
   void CutAtEndOfFileMark();
   // Keeps the first cut bytes written (as written), dropping the rest from the buffer or from
   // the flushed tail.
