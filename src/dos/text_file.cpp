@@ -394,8 +394,10 @@ void OutputFile::WriteText(std::string_view text) {
   if (!Require(state_ == State::kAppending)) return;
   if (text.empty()) return;  // an empty text may have no storage: memcpy must not see it
   if (text.size() >= capacity_ - used_) return WriteBytes(text);
-  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  // Counted first, so that the copy is the call's last step: the most frequent call of a run.
+  char* const at = buffer_.get() + used_;
   used_ += text.size();
+  std::memcpy(at, text.data(), text.size());
 }
 
 void OutputFile::WriteChar(char c) {
