@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "driver/usage.h"
+#include "host/forwarding_host.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -191,6 +194,44 @@ TEST(StartOrbilexTest, QuietKeepsTheExitStatusAndTheStopLine) {
   const Started started = Start(host, {"--quiet", "/ORBILEX.CFG"});
   EXPECT_EQ(started.status, 1);
   EXPECT_EQ(started.console, "Parameter missing, command :AREAPATH\n");
+}
+
+// A host whose listing of one directory throws what a run short of memory or threads meets.
+class ThrowingHost final : public ForwardingHost {
+ public:
+  ThrowingHost(Host& inner, bool bad_alloc) : ForwardingHost(inner), bad_alloc_(bad_alloc) {}
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    if (path != "/AREA") return ForwardingHost::ListDirectory(path, entries);
+    if (bad_alloc_) throw std::bad_alloc();
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  }
+
+ private:
+  bool bad_alloc_;
+};
+
+// Memory or a thread that the run cannot get, wherever it is asked for, is the fatal stop 8 in
+// the driver: its line, the earlier listing kept, no temporary file left; never std::terminate.
+TEST(StartOrbilexTest, RunningShortOfMemoryOrThreadsIsTheFatalStop8) {
+  for (const bool bad_alloc : {true, false}) {
+    FakeHost fake;
+    fake.SetEnvironment("ORBILEX_THREADS", "1");
+    fake.AddFile("/ORBILEX.CFG", "AREAPATH /AREA\r\n");
+    fake.AddFile("/AREA/FILES.BBS", "A.ZIP  a file\r\n");
+    fake.AddSizedFile("/AREA/A.ZIP", 10);
+    fake.AddFile("/ALLFILES.BBS", "earlier");
+    ThrowingHost host(fake, bad_alloc);
+    EXPECT_EQ(RunUntilExit([&] { StartOrbilex(host, {"/ORBILEX.CFG"}); }), 8) << bad_alloc;
+    const std::string& console = fake.console();
+    EXPECT_TRUE(
+        console.ends_with("Searching in /AREA\\FILES.BBS  \n"
+                          "Fatal error 8 : Not enough memory -> orbilex\n"))
+        << console;
+    EXPECT_EQ(fake.Contents("/ALLFILES.BBS"), "earlier");
+    for (const std::string& name : fake.Names("/")) {
+      EXPECT_FALSE(name.starts_with(".orbilex-")) << name << " left";
+    }
+  }
 }
 
 // The run stops at the word it does not know: a quiet one says why too.
