@@ -16,6 +16,16 @@ namespace {
 
 constexpr int kNoErrno = -1;  // the failure is the source's own, not a system call's
 
+// How many bytes a source that has given read bytes may give next into a block of block bytes:
+// 0 once it has given kMaxArchiveBytes, with the reading's error set on a.
+std::size_t NextAsk(archive* a, std::uint64_t read, std::size_t block) {
+  if (read >= kMaxArchiveBytes) {
+    archive_set_error(a, kNoErrno, "read bound reached");
+    return 0;
+  }
+  return static_cast<std::size_t>(std::min<std::uint64_t>(block, kMaxArchiveBytes - read));
+}
+
 // The archive's bytes as libarchive asks for them, read through the host and counted against
 // kMaxArchiveBytes; seeks move the host's reading, as the 7-Zip and zip indexes at the end need.
 class HostSource {
@@ -26,12 +36,8 @@ class HostSource {
   static la_ssize_t Read(archive* a, void* self, const void** buffer) {
     auto& source = *static_cast<HostSource*>(self);
     *buffer = source.block_.data();
-    if (source.read_ >= kMaxArchiveBytes) {
-      archive_set_error(a, kNoErrno, "read bound reached");
-      return ARCHIVE_FATAL;
-    }
-    const std::size_t ask = static_cast<std::size_t>(
-        std::min<std::uint64_t>(source.block_.size(), kMaxArchiveBytes - source.read_));
+    const std::size_t ask = NextAsk(a, source.read_, source.block_.size());
+    if (ask == 0) return ARCHIVE_FATAL;
     std::size_t got = 0;
     if (source.host_.Read(source.handle_, source.block_.data(), ask, got) != HostError::kNone) {
       archive_set_error(a, kNoErrno, "read failed");
@@ -76,12 +82,8 @@ class InflatedSource {
   static la_ssize_t Read(archive* a, void* self, const void** buffer) {
     auto& source = *static_cast<InflatedSource*>(self);
     *buffer = source.block_.data();
-    if (source.read_ >= kMaxArchiveBytes) {
-      archive_set_error(a, kNoErrno, "read bound reached");
-      return ARCHIVE_FATAL;
-    }
-    const std::size_t ask = static_cast<std::size_t>(
-        std::min<std::uint64_t>(source.block_.size(), kMaxArchiveBytes - source.read_));
+    const std::size_t ask = NextAsk(a, source.read_, source.block_.size());
+    if (ask == 0) return ARCHIVE_FATAL;
     const la_ssize_t got = archive_read_data(source.decompressor_, source.block_.data(), ask);
     if (got < 0) {
       archive_set_error(a, kNoErrno, "decompression failed");

@@ -60,6 +60,18 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
       {{"--HELP"}, Action::kUnknownOption, false, {}, "--HELP"},
       {{"-q", "--verbose", "my.cfg"}, Action::kUnknownOption, true, {}, "--verbose"},
       {{""}, Action::kRun, false, "", ""},
+      // The check and a suggestion are tasks of their own: a later word asking for another
+      // is refused, whichever order they stand in.
+      {{"--check", "--suggest=1"}, Action::kUnknownOption, false, {}, "--suggest=1"},
+      {{"--suggest=1", "--check"}, Action::kUnknownOption, false, {}, "--check"},
+      {{"--suggest=1", "a.cfg", "--check"}, Action::kUnknownOption, false, "a.cfg", "--check"},
+      {{"--suggest=1", "--check", "-h"}, Action::kUnknownOption, false, {}, "--check"},
+      {{"--suggest=1", "--suggest=2"}, Action::kUnknownOption, false, {}, "--suggest=2"},
+      {{"--suggest=1", "--suggest="}, Action::kUnknownOption, false, {}, "--suggest="},
+      {{"--suggest=1", "--suggest=1"}, Action::kSuggest, false, {}, ""},  // the same task again
+      {{"--check", "--check"}, Action::kCheck, false, {}, ""},
+      {{"--check", "--", "--suggest=1"}, Action::kCheck, false, "--suggest=1", ""},
+      {{"-h", "--check", "--suggest=1"}, Action::kHelp, false, {}, ""},
   };
   for (const Case& c : cases) {
     const CommandLine command = ParseCommandLine(c.words);
@@ -71,35 +83,7 @@ TEST(ParseCommandLineTest, OptionsWhereverTheyStand) {
   }
   EXPECT_EQ(ParseCommandLine({"--suggest=12"}).suggest_area, "12");
   EXPECT_EQ(ParseCommandLine({"--suggest="}).suggest_area, "");
-}
-
-// The check and a suggestion are tasks of their own: a later word asking for another is refused,
-// whichever order they stand in.
-TEST(ParseCommandLineTest, OneTaskOnly) {
-  struct Case {
-    std::vector<std::string> words;
-    Action action;
-    std::string unknown;
-    std::string suggest_area;
-  };
-  const Case cases[] = {
-      {{"--check", "--suggest=1"}, Action::kUnknownOption, "--suggest=1", ""},
-      {{"--suggest=1", "--check"}, Action::kUnknownOption, "--check", "1"},
-      {{"--suggest=1", "my.cfg", "-q", "--check", "-h"}, Action::kUnknownOption, "--check", "1"},
-      {{"--suggest=1", "--suggest=2"}, Action::kUnknownOption, "--suggest=2", "1"},
-      {{"--suggest=1", "--suggest="}, Action::kUnknownOption, "--suggest=", "1"},
-      {{"--suggest=1", "--suggest=1"}, Action::kSuggest, "", "1"},  // the same task again
-      {{"--check", "--check"}, Action::kCheck, "", ""},
-      {{"--check", "--", "--suggest=1"}, Action::kCheck, "", ""},  // a name after "--"
-      {{"-h", "--check", "--suggest=1"}, Action::kHelp, "", ""},
-  };
-  for (const Case& c : cases) {
-    const CommandLine command = ParseCommandLine(c.words);
-    const std::string shown = Shown(c.words);
-    EXPECT_EQ(command.action, c.action) << shown;
-    EXPECT_EQ(command.unknown_word, c.unknown) << shown;
-    EXPECT_EQ(command.suggest_area, c.suggest_area) << shown;
-  }
+  EXPECT_EQ(ParseCommandLine({"--suggest=3", "--suggest=4"}).suggest_area, "3");
 }
 
 // --all and --json shape the check's report: a run has no use for them.

@@ -12,16 +12,12 @@ import lzma
 import sys
 import tarfile
 
+from fixture_members import members
+
 archive = sys.argv[1]
 tar = io.BytesIO()
 with tarfile.open(fileobj=tar, mode="w", format=tarfile.USTAR_FORMAT) as t:
-    for argument in sys.argv[2:]:
-        member, source = argument.split("=", 1)
-        if source.startswith("@"):
-            data = source[1:].encode("latin-1")
-        else:
-            with open(source, "rb") as f:
-                data = f.read()
+    for member, data in members(sys.argv[2:]):
         info = tarfile.TarInfo(member)
         info.size = len(data)
         info.mtime = 831211200  # 1996-05-04 12:00 UTC

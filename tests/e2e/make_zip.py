@@ -6,13 +6,9 @@
 import sys
 import zipfile
 
+from fixture_members import members
+
 with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
-    for argument in sys.argv[2:]:
-        member, source = argument.split("=", 1)
-        if source.startswith("@"):
-            data = source[1:].encode("latin-1")
-        else:
-            with open(source, "rb") as f:
-                data = f.read()
+    for member, data in members(sys.argv[2:]):
         z.writestr(zipfile.ZipInfo(member, (1996, 5, 4, 12, 0, 0)), data,
                    compress_type=zipfile.ZIP_DEFLATED)
