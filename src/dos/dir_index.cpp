@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/bounded.h"
+#include "text/byte_words.h"
 #include "text/text_shaping.h"
 
 namespace orbilex {
@@ -40,15 +41,6 @@ unsigned char Classes(std::string_view s) {
 // Names are hashed and compared eight bytes at a time, each word with its ASCII capitals folded
 // to small letters; the last word of a name of eight bytes or more is its last eight bytes, so
 // that no word reaches past the name.
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-std::uint64_t WordAt(const char* p) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
 // A to Z plus 0x20. Each byte's low seven bits sum without a carry into the next byte; the high
 // bit of the sums tells "from A on" and "beyond Z", and bytes from 0x80 on are left alone.
 std::uint64_t FoldWord(std::uint64_t word) {

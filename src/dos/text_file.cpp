@@ -5,6 +5,7 @@
 
 #include "dos/dos.h"
 #include "dos/dos_error.h"
+#include "text/byte_words.h"
 #include "text/cp437.h"
 #include "text/text_shaping.h"
 
@@ -29,13 +30,11 @@ bool IsLineStop(char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }
 // The first CR, LF or Ctrl-Z in [p, end), or end. All three lie below 0x1B, where text bytes
 // seldom do, so the scan passes eight bytes at a time while none of them is that low.
 const char* FindLineStop(const char* p, const char* end) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   while (true) {
     std::uint64_t word = 0;
     while (end - p >= 8) {
-      std::memcpy(&word, p, sizeof word);
-      if (((word - kOnes * 0x1B) & ~word & kHighBits) != 0) break;  // some byte is below 0x1B
+      word = WordAt(p);
+      if (HasByteBelow(word, 0x1B)) break;
       p += 8;
     }
     const char* const chunk_end = end - p < 8 ? end : p + 8;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "text/byte_words.h"
 #include "text/code_page_tables.h"
 #include "text/text_shaping.h"
 
@@ -136,12 +137,7 @@ void AppendUtf8(const CodePage& page, std::string_view bytes, std::string& utf8)
   std::size_t plain = 0;  // the run of bytes below 0x80 not yet appended
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     // Listings are mostly plain ASCII: eight such bytes are passed at a time.
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    std::uint64_t eight = 0;
-    while (i + 8 <= bytes.size() &&
-           (std::memcpy(&eight, bytes.data() + i, 8), (eight & kHighBits) == 0)) {
-      i += 8;
-    }
+    while (i + 8 <= bytes.size() && (WordAt(bytes.data() + i) & kHighBits) == 0) i += 8;
     if (i == bytes.size()) break;
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) continue;
@@ -196,13 +192,10 @@ void CopyUpper(const CodePage& page, std::string_view s, char* out) {
     for (std::size_t i = 0; i < s.size(); ++i) out[i] = UpperChar(page, s[i]);
     return;
   }
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   // The eight bytes at at, read from s: the last word of s overlaps the one before it, and
   // writes the same capitals again.
   const auto upper_word = [&](std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + at, sizeof word);
+    std::uint64_t word = WordAt(s.data() + at);
     if ((word & kHighBits) != 0) {
       for (std::size_t j = at; j < at + 8; ++j) out[j] = UpperChar(page, s[j]);
       return;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "text/byte_words.h"
+
 namespace orbilex {
 
 std::string_view TrimView(std::string_view s) {
@@ -59,13 +61,9 @@ bool IsControlByte(char c) {
 // its high bit when 0x20 is taken from it, and 0x7F becomes 0 when xored with it.
 bool HasControlByte(std::string_view s) {
   if (s.size() < 8) return std::any_of(s.begin(), s.end(), IsControlByte);
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   const auto has_control = [&](std::size_t at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + at, sizeof word);
-    const std::uint64_t del = word ^ (kOnes * 0x7F);
-    return ((((word - kOnes * 0x20) & ~word) | ((del - kOnes) & ~del)) & kHighBits) != 0;
+    const std::uint64_t word = WordAt(s.data() + at);
+    return HasByteBelow(word, 0x20) || HasByteBelow(word ^ (kOnes * 0x7F), 1);
   };
   for (std::size_t i = 0; i + 8 < s.size(); i += 8) {
     if (has_control(i)) return true;
