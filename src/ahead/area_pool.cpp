@@ -37,7 +37,8 @@ int HelpersWithin(Host& host, int helpers) {
 
 // What a helper's reading of an area gave so far, kept where it ends early.
 struct AreaPool::Reading {
-  bool opened = false;  // Opened was published
+  bool opened = false;         // the list was opened: Opened is made
+  std::optional<Opened> open;  // made, not yet published
   // A call lacked descriptors or memory (the helper's relief): the area goes back to the writer
   // from the lines handed over, and nothing read since counts.
   bool short_of_room = false;
@@ -73,7 +74,8 @@ AreaPool::~AreaPool() { Stop(nullptr); }
 void AreaPool::Stop(Dos* dos) {
   Lock lock(mutex_);
   stopping_ = true;
-  changed_.notify_all();
+  work_.notify_all();
+  room_.notify_all();
   // A run that stops meanwhile leaves its helpers as they are: one may be blocked in a call that
   // never returns, and the run's end does not wait for it.
   if (dos != nullptr && !Await(*dos, lock, [&] { return running_ == 0; })) return;
@@ -134,7 +136,9 @@ void AreaPool::Helper() {
   host_.BlockBreaks();
   for (bool goes_on = true; goes_on;) {
     Lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopping_ || HasStats() || !scouts_.empty() || MayTake(); });
+    ++idle_;
+    work_.wait(lock, [&] { return stopping_ || HasStats() || !scouts_.empty() || MayTake(); });
+    --idle_;
     if (stopping_) break;
     if (ServeStats(lock)) continue;
     if (!scouts_.empty()) {
@@ -198,26 +202,25 @@ bool AreaPool::Prepare(int k) {
   if (!reading.opened) {
     // Given back before anything was handed over (also by a break in the open, which the writer
     // then meets itself).
-    Opened opened;
-    opened.handed_over = true;
-    Publish(k, std::move(opened));
+    reading.open.emplace();
+    reading.open->handed_over = true;
+    Hand(k, reading, nullptr, nullptr);
     return !short_of_room;
   }
   if (short_of_room) {
     Ended ended;
     ended.given_back = reading.handed;
-    Publish(k, std::move(ended));
+    Hand(k, reading, nullptr, &ended);
     return false;
   }
-  if (!reading.chunk.empty() && !Publish(k, std::move(reading.chunk))) return true;
-  Publish(k, std::move(reading.ended));
+  Hand(k, reading, reading.chunk.empty() ? nullptr : &reading.chunk, &reading.ended);
   return true;
 }
 
 void AreaPool::Read(int k, Reading& reading) {
   // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
   // The directories listed count against the memory.
-  BudgetHost base(host_, *this, k, true);
+  BudgetHost base(host_, *this, k, false);
   std::optional<StatAheadHost> stats_host;
   if (areas_.AreaCount() - k < helper_count_) {
     reading.stats = std::make_shared<StatAhead>(host_);
@@ -242,7 +245,8 @@ void AreaPool::Read(int k, Reading& reading) {
   opened.area = scan.area();
   if (opened.handed_over) {
     reading.done = true;
-    Publish(k, std::move(opened));
+    reading.open = std::move(opened);
+    Hand(k, reading, nullptr, nullptr);
     return;
   }
   opened.open_status = scan.Open();
@@ -251,28 +255,30 @@ void AreaPool::Read(int k, Reading& reading) {
     // The open met a break: the writer opens the list itself and meets it there.
     return;
   }
-  Publish(k, std::move(opened));
+  reading.open = std::move(opened);
   reading.opened = true;
+  HandOpenWhenWaited(k, reading);
 
   if (reading.stats) {
-    reading.scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, false),
+    reading.scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, true),
                                             reading.stats, settings_, areas_, k);
     {
       const std::lock_guard lock(mutex_);
       stat_work_.push_back(reading.stats);
       scouts_.push_back(reading.scout);
     }
-    changed_.notify_all();
+    work_.notify_all();
   }
   reading.chunk = LineChunk(0);
   for (std::size_t lines = 0;; ++lines) {
     const ScanPosition before = scan.Position();
+    if (reading.open) HandOpenWhenWaited(k, reading);
     if (reading.scout && lines % (Scout::kLead / 4) == 0) reading.scout->Follow(lines);
     if (scan.AtEnd()) break;
     const ScanLine line = scan.ReadLine();
     if (reading.short_of_room || dos.Stopped()) break;
     if (!reading.chunk.Fits(line)) {
-      if (!Publish(k, std::move(reading.chunk))) {
+      if (!Hand(k, reading, &reading.chunk, nullptr)) {
         reading.done = true;
         return;
       }
@@ -290,61 +296,69 @@ void AreaPool::Read(int k, Reading& reading) {
   reading.ended.totals = scan.totals();
 }
 
-void AreaPool::Publish(int k, Opened opened) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (Area* area = Taken(k)) {
-      area->open = std::move(opened);
-      area->opened = true;
-    }
-  }
-  ready_.notify_all();
+void AreaPool::HandOpenWhenWaited(int k, Reading& reading) {
+  if (writing_seen_.load(std::memory_order_relaxed) >= k) Hand(k, reading, nullptr, nullptr);
 }
 
-bool AreaPool::Publish(int k, LineChunk&& chunk) {
-  const std::size_t footprint = chunk.Footprint();
-  {
-    Lock lock(mutex_);
+bool AreaPool::Hand(int k, Reading& reading, LineChunk* chunk, Ended* ended) {
+  Lock lock(mutex_);
+  if (chunk != nullptr) {
     // The area is looked up anew after each wait: the writer may have finished it meanwhile.
+    // An area whose open is still held has no chunk yet, so it never waits here.
+    const std::size_t footprint = chunk->Footprint();
     ++room_waiters_;
-    changed_.wait(lock, [&] {
+    room_.wait(lock, [&] {
       if (stopping_ || k < writing_) return true;
       const Area& area = AreaOf(k);
       if (area.chunks.empty()) return true;
-      return k == writing_ ? area.chunk_bytes + footprint <= budget_ / 2
-                           : held_ + footprint <= budget_;
+      return k == writing_ ? held_ + footprint <= budget_ : AheadFits(footprint);
     });
     --room_waiters_;
     if (stopping_ || k < writing_) return false;
     Area& area = AreaOf(k);
-    area.chunks.push_back(std::move(chunk));  // may throw: nothing changed then
+    area.chunks.push_back(std::move(*chunk));  // may throw: nothing changed then
     held_ += footprint;
     area.chunk_bytes += footprint;
   }
-  ready_.notify_all();
-  return true;
-}
-
-void AreaPool::Publish(int k, Ended ended) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (Area* area = Taken(k)) {
-      area->end = std::move(ended);
+  if (Area* area = Taken(k)) {
+    if (reading.open) {
+      area->open = std::move(*reading.open);
+      area->opened = true;
+    }
+    if (ended != nullptr) {
+      area->end = std::move(*ended);
       area->ended = true;
     }
   }
-  ready_.notify_all();
+  reading.open.reset();
+  const bool tell_writer = writer_waits_ && k == writing_;
+  lock.unlock();
+  if (tell_writer) ready_.notify_one();
+  return true;
+}
+
+void AreaPool::TellRoom(Lock& lock) {
+  const bool waiting = room_waiters_ > 0;
+  lock.unlock();
+  if (waiting) room_.notify_all();
 }
 
 void AreaPool::Wake() {
-  { const std::lock_guard lock(mutex_); }  // a helper is then either waiting or sees the work
-  changed_.notify_all();
+  bool idle = false;
+  {
+    const std::lock_guard lock(mutex_);  // a helper is then either waiting or sees the work
+    idle = idle_ > 0;
+  }
+  if (idle) work_.notify_all();
 }
 
 template <class Ready>
 bool AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
   while (!ready()) {
-    if (ready_.wait_for(lock, kBreakPoll) == std::cv_status::timeout) {
+    writer_waits_ = true;
+    const std::cv_status waited = ready_.wait_for(lock, kBreakPoll);
+    writer_waits_ = false;
+    if (waited == std::cv_status::timeout) {
       lock.unlock();
       const bool stopped = dos.CheckBreak();
       lock.lock();
@@ -358,7 +372,9 @@ AreaPool::Opened AreaPool::WaitOpened(Dos& dos, int k) {
   Lock lock(mutex_);
   if (writing_ != k) {
     writing_ = k;
-    changed_.notify_all();  // the window of areas ahead moves on, and area k's helper may fill
+    writing_seen_ = k;
+    work_.notify_all();  // the window of areas ahead moves on, and area k's helper may fill
+    room_.notify_all();
   }
   // With no helper left (each ended for want of room, or they were stopped), an area that none
   // took is the writer's.
@@ -392,67 +408,52 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
   area.chunks.pop_front();
   // Only a helper that waits for room cares; waking every helper for each chunk costs more than
   // a line of the list does.
-  const bool waiting = room_waiters_ > 0;
-  lock.unlock();
-  if (waiting) changed_.notify_all();
+  TellRoom(lock);
   return true;
 }
 
 void AreaPool::FinishArea(int k) {
-  {
-    const std::lock_guard lock(mutex_);
-    Area& area = AreaOf(k);
-    for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
-    prepared_.erase(k);
-    writing_ = k + 1;
-  }
-  changed_.notify_all();
+  Lock lock(mutex_);
+  Area& area = AreaOf(k);
+  for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
+  prepared_.erase(k);
+  writing_ = k + 1;
+  writing_seen_ = k + 1;
+  // The window of areas ahead grew by one: one idle helper takes it. The memory that the area
+  // held, and the budget of the area being written, are the room waiters' concern.
+  const bool idle = idle_ > 0;
+  TellRoom(lock);
+  if (idle) work_.notify_one();
 }
 
-bool AreaPool::ReserveIndex(int k, std::size_t bytes, bool wait) {
+AreaPool::Room AreaPool::ReserveListing(int k, std::size_t bytes, bool scout) {
   Lock lock(mutex_);
-  const auto fits = [&] { return k == writing_ || held_ + bytes <= budget_; };
-  if (k < writing_) return false;
-  if (!fits()) {
-    if (!wait) return false;
+  const auto fits = [&] { return AheadFits(bytes); };
+  if (!scout && !(stopping_ || k <= writing_ || fits())) {
     ++room_waiters_;
-    changed_.wait(lock, [&] { return stopping_ || k < writing_ || fits(); });
+    room_.wait(lock, [&] { return stopping_ || k <= writing_ || fits(); });
     --room_waiters_;
-    if (stopping_ || k < writing_) return false;
   }
+  if (stopping_ || k < writing_) return Room::kNone;
+  if (k == writing_ && !scout) return Room::kAtOnce;
+  if (!fits()) return Room::kNone;
   held_ += bytes;
-  return true;
+  return Room::kGranted;
 }
 
-bool AreaPool::BeginListing(int k, bool wait) {
+void AreaPool::Settle(std::size_t reserved, std::size_t took) {
   Lock lock(mutex_);
-  const auto may = [&] { return k <= writing_ || (listing_ahead_ == 0 && held_ <= budget_ / 2); };
-  if (!may()) {
-    if (!wait) return false;
-    ++room_waiters_;
-    changed_.wait(lock, [&] { return stopping_ || may(); });
-    --room_waiters_;
-    if (stopping_) return false;
+  held_ = held_ - reserved + took;
+  if (took < reserved) {
+    TellRoom(lock);
   }
-  ++listing_ahead_;  // counted for the area being written too: EndListing needs no area
-  return true;
-}
-
-void AreaPool::EndListing() {
-  {
-    const std::lock_guard lock(mutex_);
-    --listing_ahead_;
-  }
-  changed_.notify_all();
 }
 
 void AreaPool::Release(std::size_t bytes) {
   if (bytes == 0) return;
-  {
-    const std::lock_guard lock(mutex_);
-    held_ -= bytes;
-  }
-  changed_.notify_all();
+  Lock lock(mutex_);
+  held_ -= bytes;
+  TellRoom(lock);
 }
 
 }  // namespace orbilex

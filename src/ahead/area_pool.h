@@ -35,11 +35,11 @@ class Host;
 // (StatAhead): the lookups of one area then overlap too.
 //
 // Bounded: at most `ahead` areas beyond the one being written are taken, and what the helpers
-// hold (the chunks of lines not yet written and the directory indexes) stays within kBudget
-// bytes. The area being written is held to half of it for its chunks, which the writer drains,
-// and always gets its directory, as one thread would. A helper further ahead whose directory
-// does not fit gives the listing back and reads it again once there is room (BudgetHost). Each
-// helper holds at most one list and one directory open.
+// hold (the chunks of lines not yet written and the directory indexes of the areas ahead) stays
+// within kBudget bytes, three quarters of it for the areas ahead. The area being written always
+// gets its directory, listed at once as one thread lists it; a helper further ahead asks for the
+// room before it lists a directory and reads no more of it than fits (BudgetHost). Each helper
+// holds at most one list and one directory open.
 //
 // Never a different result for want of resources: a helper that finds no descriptor or memory
 // gives its area back from the lines it handed over on (the writer reads on from there, as one
@@ -101,16 +101,17 @@ class AreaPool {
   // The writer is done with area k.
   void FinishArea(int k);
 
-  // Memory for a directory index of area k: true once it fits, or at once for the area being
-  // written; without wait, false when it does not fit now. Also false when the pool stops.
-  bool ReserveIndex(int k, std::size_t bytes, bool wait);
-  // Before area k's helper lists a directory, whose size is known only once it is read: a helper
-  // ahead of the writer lists one at a time, and only while at most half of the memory is held,
-  // so that listings never pile up beyond the memory; the area being written lists at once.
-  // Without wait, false when it may not list now; also false when the pool stops. True: call
-  // EndListing after.
-  bool BeginListing(int k, bool wait);
-  void EndListing();
+  // Room for a listing of one of area k's directories, asked before it is read: the area being
+  // written lists at once (kAtOnce), as one thread would, outside the memory; a helper ahead
+  // gets bytes of the memory (kGranted: then Settle it to what the listing took), waiting for
+  // them unless a scout asks, and for bytes beyond the memory waits until its area is written.
+  // kNone: no room without a wait, the writer is past the area, or the pool stops.
+  enum class Room { kNone, kGranted, kAtOnce };
+  Room ReserveListing(int k, std::size_t bytes, bool scout);
+  void Settle(std::size_t reserved, std::size_t took);
+  // The most that the helpers ahead of the writer may hold: the rest of the memory is the
+  // writer's area's, so that its lines keep flowing while the areas ahead are full.
+  std::size_t ahead_budget() const { return budget_ - budget_ / 4; }
   void Release(std::size_t bytes);
 
  private:
@@ -129,6 +130,10 @@ class AreaPool {
   // Whether a helper may take area next_ now.
   bool MayTake() const;
   bool HasStats() const;
+  // Whether bytes more fit for the helpers ahead (under the lock).
+  bool AheadFits(std::size_t bytes) const {
+    return bytes <= ahead_budget() && held_ + bytes <= ahead_budget();
+  }
   // Makes stats that a scout asked for; false when none was waiting.
   bool ServeStats(Lock& lock);
   // Tells the waiting helpers that a scout asked for stats.
@@ -139,11 +144,16 @@ class AreaPool {
   void Read(int k, Reading& reading);
   // Stops the helpers and waits for them; with dos, polling it for a break.
   void Stop(Dos* dos);
-  // Publishes area k's chunk, waiting for memory unless k is being written; false when the
-  // pool stops.
-  bool Publish(int k, LineChunk&& chunk);
-  void Publish(int k, Opened opened);
-  void Publish(int k, Ended ended);
+  // Publishes what reading holds of area k: its open, while the reading still holds it (an area
+  // ahead of the writer hands its open over with its first lines: one lock and no wake-up for
+  // an area that is read before the writer comes to it), then chunk and ended where given. The
+  // chunk waits for memory unless k is being written; false when the pool stops.
+  bool Hand(int k, Reading& reading, LineChunk* chunk, Ended* ended);
+  // Hands the open over once the writer has come to area k.
+  void HandOpenWhenWaited(int k, Reading& reading);
+  // Wakes the helpers that wait for memory or their turn (under the lock: it tells whether any
+  // waits).
+  void TellRoom(Lock& lock);
   // Waits until ready() holds, polling dos for a break between short waits; false when the run
   // stopped meanwhile.
   template <class Ready>
@@ -159,14 +169,19 @@ class AreaPool {
   int ahead_ = 0;         // set before any helper looks
   int helper_count_ = 0;  // the helpers started
 
-  std::mutex mutex_;                 // everything below
-  std::condition_variable changed_;  // what helpers wait for
-  std::condition_variable ready_;    // what the writer waits for
-  int room_waiters_ = 0;             // helpers waiting for memory
-  int listing_ahead_ = 0;            // helpers ahead that list a directory now
+  // Each kind of waiter has its own condition, and a change wakes only those it concerns: on a
+  // board of many small areas a wake-up of every thread per area costs more than the area.
+  std::mutex mutex_;               // everything below
+  std::condition_variable work_;   // idle helpers: an area to take, stats, a scout, the stop
+  std::condition_variable room_;   // helpers waiting for memory
+  std::condition_variable ready_;  // the writer
+  int idle_ = 0;                   // helpers waiting on work_
+  int room_waiters_ = 0;           // helpers waiting on room_
+  bool writer_waits_ = false;      // the writer waits on ready_ for area writing_
   std::map<int, std::unique_ptr<Area>> prepared_;
-  int next_ = 1;     // the next area a helper takes
-  int writing_ = 1;  // the area the writer is at
+  int next_ = 1;                       // the next area a helper takes
+  int writing_ = 1;                    // the area the writer is at
+  std::atomic<int> writing_seen_ = 1;  // writing_, for a helper's look without the lock
   std::size_t held_ = 0;
   std::vector<std::shared_ptr<StatAhead>> stat_work_;  // of the areas that scouts read ahead
   std::vector<std::shared_ptr<Scout>> scouts_;         // waiting for a helper to run them

@@ -1,5 +1,8 @@
 #include "ahead/budget_host.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ahead/area_pool.h"
 
 namespace orbilex {
@@ -20,21 +23,31 @@ std::size_t BudgetHost::Footprint(const std::vector<DirEntry>& entries) {
 }
 
 HostError BudgetHost::ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
-  if (!pool_.BeginListing(k_, wait_)) return HostError::kNoMemory;
-  struct Listing {
-    AreaPool& pool;
-    ~Listing() { pool.EndListing(); }
-  } listing{pool_};
-  HostError error = inner().ListDirectory(path, entries);
-  const std::size_t bytes = Footprint(entries);
-  if (!pool_.ReserveIndex(k_, bytes, false)) {
-    entries.clear();
-    entries.shrink_to_fit();
-    if (!wait_ || !pool_.ReserveIndex(k_, bytes, true)) return HostError::kNoMemory;
-    error = inner().ListDirectory(path, entries);
+  constexpr std::size_t kGrowth = 8;
+  for (std::size_t room = kFirstRoom;;) {
+    switch (pool_.ReserveListing(k_, room, scout_)) {
+      case AreaPool::Room::kNone:
+        return HostError::kNoMemory;
+      case AreaPool::Room::kAtOnce: {
+        // As one thread lists it: not counted against the memory of the helpers ahead.
+        return inner().ListDirectory(path, entries);
+      }
+      case AreaPool::Room::kGranted:
+        break;
+    }
+    bool more = false;
+    const HostError error = inner().ListDirectoryUpTo(path, room / kEntryBytes, entries, more);
+    if (!more) {
+      const std::size_t bytes = Footprint(entries);
+      pool_.Settle(room, bytes);
+      held_ += bytes;
+      return error;
+    }
+    pool_.Release(room);
+    // Larger steps up to the whole memory; a directory larger than that waits for its turn.
+    room = room >= pool_.ahead_budget() ? std::numeric_limits<std::size_t>::max()
+                                        : std::min(room * kGrowth, pool_.ahead_budget());
   }
-  held_ += bytes;
-  return error;
 }
 
 }  // namespace orbilex

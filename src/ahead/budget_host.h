@@ -11,13 +11,16 @@ namespace orbilex {
 class AreaPool;
 
 // The host of a helper's work on area k: every directory it lists counts against the pool's
-// memory, from the listing until the helper is done with the area. A listing that does not fit
-// is given back at once; the helper waits for room, then lists the directory again (or, without
-// wait, takes it as unreadable: a scout then looks nothing up).
+// memory, from the listing until the helper is done with the area. The room is asked for before
+// the directory is read, and the listing holds no more entries than fit in it: a directory found
+// larger is asked for again with more room. The area being written lists at once, as one thread
+// does; a helper further ahead whose directory never fits waits until its area is written. A
+// scout's listing never waits and always fits within the memory (else the scout looks nothing
+// up).
 class BudgetHost final : public ForwardingHost {
  public:
-  BudgetHost(Host& inner, AreaPool& pool, int k, bool wait)
-      : ForwardingHost(inner), pool_(pool), k_(k), wait_(wait) {}
+  BudgetHost(Host& inner, AreaPool& pool, int k, bool scout)
+      : ForwardingHost(inner), pool_(pool), k_(k), scout_(scout) {}
   ~BudgetHost() override;
   BudgetHost(const BudgetHost&) = delete;
   BudgetHost& operator=(const BudgetHost&) = delete;
@@ -26,11 +29,15 @@ class BudgetHost final : public ForwardingHost {
 
   // What a directory index of these entries takes, roughly.
   static std::size_t Footprint(const std::vector<DirEntry>& entries);
+  // What an entry of a directory not yet read is reckoned to take.
+  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + 4 + 2 * 8 + 16;
+  // The room first asked for a listing: the directories of most areas fit in it.
+  static constexpr std::size_t kFirstRoom = 256 * 1024;
 
  private:
   AreaPool& pool_;
   const int k_;
-  const bool wait_;
+  const bool scout_;
   std::size_t held_ = 0;
 };
 

@@ -148,6 +148,8 @@ bool MayFollow(const std::string& link_path, const struct stat& link) {
 }
 
 constexpr rlim_t kArenaSpace = 64 * 1024 * 1024;
+// The size from which a block of memory is mapped of its own (malloc's default to start with).
+constexpr int kOwnMapping = 128 * 1024;
 
 class PosixHost final : public Host {
  public:
@@ -187,6 +189,10 @@ class PosixHost final : public Host {
       }
       pthread_attr_destroy(&before);
     }
+    // A block as large as a directory's listing is mapped of its own and given back when it is
+    // freed. Left to itself, malloc raises that threshold to the largest block freed so far,
+    // and each thread's arena then keeps the listings it read.
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     // Under a limit on address space, malloc's arenas for threads (64 MiB of address space
     // each) are held to a quarter of it, so that helpers never take what the writer needs.
     rlimit space{};
@@ -347,11 +353,32 @@ class PosixHost final : public Host {
   bool Writable(const std::string& path) override { return access(path.c_str(), W_OK) == 0; }
 
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    bool more = false;
+    return List(path, kWhole, entries, more);
+  }
+
+  HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
+                              std::vector<DirEntry>& entries, bool& more) override {
+    return List(path, most, entries, more);
+  }
+
+  static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+  HostError List(const std::string& path, std::size_t most, std::vector<DirEntry>& entries,
+                 bool& more) {
+    more = false;
     DIR* dir = opendir(path.c_str());
     if (dir == nullptr) return FromErrno(errno);
     const int dir_fd = dirfd(dir);
     errno = 0;
     while (const dirent* e = readdir(dir)) {
+      if (entries.size() == most) {
+        more = true;
+        entries.clear();
+        entries.shrink_to_fit();
+        closedir(dir);
+        return HostError::kNone;
+      }
       DirEntry entry;
       entry.name = e->d_name;
       if (e->d_type == DT_REG) {
@@ -373,6 +400,10 @@ class PosixHost final : public Host {
         }
       } else {
         entry.kind = EntryKind::kOther;
+      }
+      // Grown so that a bounded listing never takes room for more than most entries.
+      if (entries.size() == entries.capacity() && most != kWhole) {
+        entries.reserve(std::min(most, std::max<std::size_t>(16, 2 * entries.capacity())));
       }
       entries.push_back(std::move(entry));
       errno = 0;

@@ -105,6 +105,19 @@ class Host {
   // Whether the program may write to the existing file at path.
   virtual bool Writable(const std::string& path) = 0;
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
+  // ListDirectory, where the listing holds at most most entries: a directory of more gives none
+  // and more set, so that the memory a listing takes can be asked for before it is read. A host
+  // that cannot stop early lists the whole directory and drops it.
+  virtual HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
+                                      std::vector<DirEntry>& entries, bool& more) {
+    const HostError error = ListDirectory(path, entries);
+    more = entries.size() > most;
+    if (more) {
+      entries.clear();
+      entries.shrink_to_fit();
+    }
+    return error;
+  }
   // Whether path (or, where it does not exist, the nearest directory above it) lies on a network
   // file system (NFS, SMB, FUSE and the like), where each lookup waits on the network.
   virtual bool OnNetworkShare(const std::string& path) = 0;

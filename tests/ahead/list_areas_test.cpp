@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "ahead/area_pool.h"
+#include "ahead/budget_host.h"
 #include "ahead/prepared_scan.h"
 #include "host/forwarding_host.h"
+#include "scan/area_listing.h"
 #include "scan/list_area.h"
 #include "support/fake_run.h"
 #include "support/recording_sink.h"
@@ -264,6 +267,94 @@ TEST(ListAreasTest, HelpersThatFindNoRoomWaitAndGiveTheSameBytes) {
     outcome.console = fake.host.console();
     outcome.events = sink.events;
     EXPECT_EQ(outcome, one) << "budget " << budget;
+  }
+}
+
+// A host that tells how directories were listed: those read whole (the area being written's)
+// and those read up to a number of entries (a helper's ahead), and how many were read at once.
+class ListingHost final : public ForwardingHost {
+ public:
+  using ForwardingHost::ForwardingHost;
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    const int now = ++listing_;
+    int most = most_whole_;
+    while (now > most && !most_whole_.compare_exchange_weak(most, now)) {
+    }
+    const HostError error = ForwardingHost::ListDirectory(path, entries);
+    --listing_;
+    return error;
+  }
+  HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
+                              std::vector<DirEntry>& entries, bool& more) override {
+    std::size_t largest = largest_step_;
+    while (most > largest && !largest_step_.compare_exchange_weak(largest, most)) {
+    }
+    ForwardingHost::ListDirectory(path, entries);
+    more = entries.size() > most;
+    if (more) entries.clear();
+    return HostError::kNone;
+  }
+
+  std::atomic<int> listing_ = 0;
+  std::atomic<int> most_whole_ = 0;
+  std::atomic<std::size_t> largest_step_ = 0;
+};
+
+// Areas over one directory larger than the memory (a board of one huge upload directory): a
+// helper ahead asks for the room before it reads a directory and never reads more entries than
+// fit in it; the directory is read whole only for the area being written, one area at a time,
+// as one thread reads it. The bytes are those of one thread.
+TEST(ListAreasTest, AHelperAheadReadsNoMoreOfADirectoryThanItsRoom) {
+  const auto make_board = [](FakeHost& host, AreaTable& areas) {
+    areas.Prepare();
+    std::string list;
+    for (int i = 0; i < 6000; ++i) {
+      const std::string name = "F" + std::to_string(i) + ".ZIP";
+      host.AddSizedFile("/huge/" + name, 10 + i);
+      if (i % 7 == 0) list += name + std::string(12 - name.size(), ' ') + " file\r\n";
+    }
+    host.AddFile("/huge/FILES.BBS", list);
+    for (int k = 0; k < 6; ++k) {
+      areas.AddPath("/huge");
+      areas.AddName("Area " + std::to_string(k));
+    }
+  };
+  const auto run = [&](int helpers, std::size_t budget) {
+    FakeHost fake;
+    ListingHost host(fake);
+    Dos dos(host);
+    AreaTable areas;
+    make_board(fake, areas);
+    RecordingSink sink;
+    Outcome outcome;
+    const Settings settings;
+    outcome.status = RunUntilExit([&] {
+      if (helpers == 0) {
+        for (int k = 1; k <= areas.AreaCount(); ++k)
+          WriteAreaListing(dos, sink, settings, areas, k);
+        return;
+      }
+      AreaPool pool(host, settings, areas, helpers, budget);
+      for (int k = 1; k <= areas.AreaCount(); ++k) {
+        PreparedScan scan(dos, pool, settings, areas, k);
+        ListArea(dos, sink, scan);
+      }
+    });
+    outcome.console = fake.console();
+    outcome.events = sink.events;
+    if (helpers > 0) {
+      EXPECT_LE(host.most_whole_.load(), 1) << "directories read whole at once";
+      EXPECT_LE(host.largest_step_.load() * BudgetHost::kEntryBytes, budget)
+          << "a listing ahead beyond the memory";
+    }
+    return outcome;
+  };
+  const Outcome one = run(0, 0);
+  ASSERT_EQ(one.status, kReturned);
+  for (const std::size_t budget : {std::size_t{64} * 1024, std::size_t{300} * 1024}) {
+    for (const int helpers : {2, 8}) {
+      EXPECT_EQ(run(helpers, budget), one) << helpers << " helpers, budget " << budget;
+    }
   }
 }
 
