@@ -77,8 +77,16 @@ void AreaPool::Stop(Dos* dos) {
   work_.notify_all();
   room_.notify_all();
   // A run that stops meanwhile leaves its helpers as they are: one may be blocked in a call that
-  // never returns, and the run's end does not wait for it.
-  if (dos != nullptr && !Await(*dos, lock, [&] { return running_ == 0; })) return;
+  // never returns, and the run's end does not wait for it. Each ends on its own or with the
+  // process; none is joined.
+  if (dos != nullptr && !Await(*dos, lock, [&] { return running_ == 0; })) {
+    for (std::thread& helper : helpers_) {
+      if (helper.joinable()) helper.detach();
+    }
+    return;
+  }
+  // Also helpers left so before: their last touch of the pool is under the lock.
+  ready_.wait(lock, [&] { return running_ == 0; });
   lock.unlock();
   for (std::thread& helper : helpers_) {
     if (helper.joinable()) helper.join();
@@ -161,11 +169,9 @@ void AreaPool::Helper() {
     lock.unlock();
     goes_on = Prepare(k);
   }
-  {
-    const std::lock_guard lock(mutex_);
-    --running_;
-  }
-  ready_.notify_all();
+  const std::lock_guard lock(mutex_);
+  --running_;
+  ready_.notify_all();  // under the lock: the pool may be gone once it is released
 }
 
 bool AreaPool::ServeStats(Lock& lock) {
