@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,16 @@ namespace orbilex {
 namespace {
 
 constexpr const char* kThreadsVariable = "ORBILEX_THREADS";
+
+// Below this much address space left (a tight ulimit -v), the run is the one-thread run: the
+// helpers' stacks, chunks and indexes and the formatting threads would take room the writer may
+// need, and a run must never fail with threads where it succeeds with one.
+constexpr std::uint64_t kRoomForThreads = std::uint64_t{256} * 1024 * 1024;
+
+int WithinAddressSpace(Host& host, int threads) {
+  const std::optional<std::uint64_t> left = host.AddressSpaceLeft();
+  return left && *left < kRoomForThreads ? 1 : threads;
+}
 
 std::optional<int> AskedThreadCount(std::string_view asked) {
   int n = 0;
@@ -42,10 +53,10 @@ std::string RoughHostPath(Host& host, std::string_view dos_path) {
 
 int ThreadCount(Host& host) {
   if (const auto asked = host.Environment(kThreadsVariable)) {
-    if (const std::optional<int> n = AskedThreadCount(*asked)) return *n;
+    if (const std::optional<int> n = AskedThreadCount(*asked)) return WithinAddressSpace(host, *n);
   }
   const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores, 1, kDefaultMostThreads);
+  return WithinAddressSpace(host, std::clamp(cores, 1, kDefaultMostThreads));
 }
 
 int ThreadCount(Host& host, const AreaTable& areas) {
@@ -54,7 +65,7 @@ int ThreadCount(Host& host, const AreaTable& areas) {
   }
   for (int k = 1; k <= areas.AreaCount(); ++k) {
     if (host.OnNetworkShare(RoughHostPath(host, areas.Slot(k).AreaPath))) {
-      return kNetworkMostThreads;
+      return WithinAddressSpace(host, kNetworkMostThreads);
     }
   }
   return ThreadCount(host);

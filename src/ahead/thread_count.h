@@ -10,7 +10,8 @@ class Host;
 
 // The threads that read lists and look files up: ORBILEX_THREADS when it is a number from 1 to
 // kMostThreads, else one per processor core, at most kDefaultMostThreads. 1 is the one-thread
-// scan, where the writer reads every list itself.
+// scan, where the writer reads every list itself; it is also the count wherever less than
+// 256 MiB of address space is left to the process.
 inline constexpr int kMostThreads = 64;
 inline constexpr int kDefaultMostThreads = 8;
 int ThreadCount(Host& host);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -79,6 +81,41 @@ TEST(ThreadCountTest, AnAreaOnANetworkShareRaisesTheDefault) {
     areas.AddPath("/local/files");
     areas.AddPath(c.path);
     EXPECT_EQ(ThreadCount(host, areas), c.expected) << c.path;
+  }
+}
+
+// Under a tight limit on address space the run is the one-thread run, whatever is asked or
+// wherever the areas lie: threads would take room the writer may need.
+TEST(ThreadCountTest, LittleAddressSpaceLeftIsOneThread) {
+  const int cores =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDefaultMostThreads);
+  const std::uint64_t mib = 1024 * 1024;
+  const struct {
+    std::optional<std::uint64_t> left;
+    const char* threads;  // nullptr: not set
+    bool on_share;
+    int expected;
+  } cases[] = {
+      {std::nullopt, "16", false, 16},
+      {1024 * mib, "16", false, 16},
+      {256 * mib, nullptr, true, kNetworkMostThreads},
+      {255 * mib, "16", false, 1},
+      {40 * mib, nullptr, false, 1},
+      {40 * mib, nullptr, true, 1},
+      {1024 * mib, nullptr, false, cores},
+  };
+  for (const auto& c : cases) {
+    FakeHost host;
+    host.AddDirectory("/files");
+    if (c.on_share) host.AddNetworkShare("/files");
+    host.SetAddressSpaceLeft(c.left);
+    if (c.threads != nullptr) host.SetEnvironment("ORBILEX_THREADS", c.threads);
+    AreaTable areas;
+    areas.Prepare();
+    areas.AddPath("/files");
+    const std::string shown = (c.left ? std::to_string(*c.left / mib) + " MiB" : "no limit") +
+                              ", ORBILEX_THREADS=" + (c.threads ? c.threads : "(not set)");
+    EXPECT_EQ(ThreadCount(host, areas), c.expected) << shown;
   }
 }
 

@@ -4,7 +4,8 @@
 # as a fatal stop: "Fatal error 8 : Not enough memory -> orbilex", status 8, the earlier listing
 # untouched, no temporary file left and nothing on standard error; never an abort (134) in
 # std::terminate. The limits are swept from where the binary first starts up to where the run
-# succeeds, with the writer alone and with the default threads.
+# succeeds, with the writer alone and with the default threads, which must succeed from the same
+# limit on.
 #
 #   memory_limit.sh ORBILEX_BINARY
 source "$(dirname "$0")/lib.sh"
@@ -33,13 +34,14 @@ run() {
 }
 
 stopped=0
+first_success=
 for threads in 1 ""; do
   name_of() { echo "ulimit -v $1, ORBILEX_THREADS=${threads:-default}"; }
   limit=20000
   while [ $limit -le 400000 ]; do
     run $limit "$threads"
     name=$(name_of $limit)
-    limit=$((limit + 1000))
+    limit=$((limit + 250))
     # Too little for the loader to map the binary and its libraries: the run never began.
     [ $status = 127 ] && grep -q 'error while loading shared libraries' stderr.txt && continue
     [ $status = 99 ] && { echo "SKIP: ulimit -v cannot be set here"; exit 77; }
@@ -53,7 +55,11 @@ for threads in 1 ""; do
     stopped=$((stopped + 1))
   done
   [ $status = 0 ] || fail "ORBILEX_THREADS=${threads:-default}: no limit up to 400000 KiB lets the run succeed"
+  first_success="$first_success $((limit - 250))"
 done
+# Threads never change a result: the smallest limit that lets the run succeed is the same.
+set -- $first_success
+[ "$1" = "$2" ] || fail "one thread succeeds from ulimit -v $1, the default threads from $2"
 echo "$stopped runs ran out of memory and stopped cleanly"
 [ $stopped -gt 0 ] || fail "no limit made the run run out of memory after it began"
 finish

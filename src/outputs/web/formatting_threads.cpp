@@ -168,8 +168,9 @@ template <class Ready>
 void FormattingThreads::WaitForThreads(std::unique_lock<std::mutex>& lock, Ready ready) {
   // The threads wake the writer only while it waits: most of their steps need no wake-up.
   writer_waiting_ = true;
-  writer_wakes_.wait(lock, ready);
+  writer_wakes_.wait(lock, [&] { return out_of_memory_ || ready(); });
   writer_waiting_ = false;
+  if (out_of_memory_) throw std::bad_alloc();
 }
 
 bool FormattingThreads::AnyFormatted() const {
@@ -220,11 +221,18 @@ void FormattingThreads::Run(Output& output) {
       output.to_format.pop_front();
       if (writer_waiting_) writer_wakes_.notify_one();  // room for a batch
     }
-    Replay(*batch, *output.sink);
-    batch.reset();  // the last thread done with it frees it
-    // The batch's text goes over whole, so the writer can tell when an area is in the file.
-    if (!output.chunk_out.chunk.empty()) {
-      HandOver(output, std::exchange(output.chunk_out.chunk, std::string()));
+    try {
+      Replay(*batch, *output.sink);
+      batch.reset();  // the last thread done with it frees it
+      // The batch's text goes over whole, so the writer can tell when an area is in the file.
+      if (!output.chunk_out.chunk.empty()) {
+        HandOver(output, std::exchange(output.chunk_out.chunk, std::string()));
+      }
+    } catch (const std::bad_alloc&) {
+      const std::lock_guard lock(mutex_);
+      out_of_memory_ = true;
+      writer_wakes_.notify_one();
+      return;
     }
     const std::lock_guard lock(mutex_);
     ++output.done;

@@ -118,7 +118,8 @@ class FormattingThreads final : public ListingSink {
   void Settle();
   // Puts the finished chunks into the files; the lock is held and released around the writes.
   void WriteChunks(std::unique_lock<std::mutex>& lock);
-  // Waits (the writer) until ready holds; the lock is held.
+  // Waits (the writer) until ready holds, the lock held; throws std::bad_alloc on the writer's
+  // thread when a formatting thread ran out of memory.
   template <class Ready>
   void WaitForThreads(std::unique_lock<std::mutex>& lock, Ready ready);
   bool AnyFormatted() const;
@@ -139,6 +140,9 @@ class FormattingThreads final : public ListingSink {
   bool writer_waiting_ = false;
   std::uint64_t sent_ = 0;  // batches sent
   bool stopping_ = false;
+  // A thread ran out of memory while it formatted: its output is cut short, so the writer ends
+  // the run as out of memory, the one thread's way (a std::bad_alloc on the writer's thread).
+  bool out_of_memory_ = false;
 };
 
 }  // namespace orbilex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "board/area_table.h"
@@ -105,6 +106,52 @@ TEST(FormattingThreadsTest, TheSameBytesAsOnTheWritersThread) {
     FeedRun(threads, areas);
   }
   EXPECT_EQ(alone.Written(), expected_json);
+}
+
+// A sink that runs out of memory at its 5,000th file, as a formatting thread may under a limit
+// on address space.
+class OutOfMemorySink final : public ListingSink {
+ public:
+  void BeginRun(const RunInfo&) override {}
+  void Banner(std::string_view) override {}
+  void Index(const AreaTable&) override {}
+  void BeginArea(const ScannedArea&) override {}
+  void Entry(const ListedFile&) override {
+    if (++files_ == 5000) throw std::bad_alloc();
+  }
+  void Continuation(std::string_view, std::string_view, std::size_t) override {}
+  void EndArea(const ScannedArea&, const AreaTotals&) override {}
+  void EndRun() override {}
+
+ private:
+  int files_ = 0;
+};
+
+// A thread that runs out of memory never ends the process (std::terminate): the writer gets
+// the std::bad_alloc on its own thread, within the area where it happened, and the other
+// output's thread stops when the writer's side is unwound.
+TEST(FormattingThreadsTest, AThreadOutOfMemoryIsTheWritersBadAlloc) {
+  Settings settings;
+  AreaTable areas;
+  areas.Prepare();
+  for (const char* name : {"One", "Two", "Three"}) {
+    areas.AddPath("C:\\A");
+    areas.AddName(name);
+  }
+  ListingUnderTest json;
+  ListingUnderTest failing;
+  bool thrown = false;
+  try {
+    FormattingThreads threads(json.system.host);
+    threads.Add(json.out,
+                [&](TextOut& out) { return std::make_unique<JsonListing>(out, settings); });
+    threads.Add(failing.out, [](TextOut&) { return std::make_unique<OutOfMemorySink>(); });
+    threads.Start();
+    FeedRun(threads, areas);
+  } catch (const std::bad_alloc&) {
+    thrown = true;
+  }
+  EXPECT_TRUE(thrown);
 }
 
 }  // namespace
