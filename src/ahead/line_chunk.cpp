@@ -21,8 +21,18 @@ std::size_t LineChunk::TextSize(const ScanLine& line) {
 }
 
 bool LineChunk::Fits(const ScanLine& line) const {
-  return lines_.size() < kLines && used_ + TextSize(line) <= capacity_;
+  return lines_.size() < kLines && read_ < kMostRead && used_ + TextSize(line) <= capacity_;
 }
+
+namespace {
+
+// A line that gives nothing: every skipped line is this one.
+bool IsBlank(const ScanLine& line) {
+  return line.kind == ScanLine::Kind::kSkipped && LineChunk::TextSize(line) == 0 &&
+         line.file.size == 0 && line.continuation_indent == 0;
+}
+
+}  // namespace
 
 std::string_view LineChunk::Keep(std::string_view text) {
   if (text.empty()) return {};
@@ -33,6 +43,13 @@ std::string_view LineChunk::Keep(std::string_view text) {
 }
 
 void LineChunk::Add(const ScanLine& line) {
+  ++read_;
+  if (IsBlank(line) && !lines_.empty() && IsBlank(lines_.back()) &&
+      (repeats_.size() < lines_.size() || repeats_.back() < UINT32_MAX)) {
+    repeats_.resize(lines_.size());
+    ++repeats_.back();
+    return;
+  }
   ScanLine& kept = lines_.emplace_back(line);
   kept.file.name = Keep(line.file.name);
   kept.file.description = Keep(line.file.description);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ class LineChunk {
   static constexpr std::size_t kLines = 16384;
   static constexpr std::size_t kFirstLines = 512;
   static constexpr std::size_t kBytes = 64 * 1024;
+  // Skipped lines in a row are kept as one (a list of empty lines), up to this many in a chunk,
+  // so that the writer still gets them in steps.
+  static constexpr std::size_t kMostRead = 1024 * 1024;
 
   LineChunk() = default;
   // Room for kLines lines (kFirstLines made at once) and, for their texts, kBytes or bytes,
@@ -28,7 +32,9 @@ class LineChunk {
   bool Fits(const ScanLine& line) const;
   void Add(const ScanLine& line);
 
+  // The lines, each skipped one standing for itself and Repeats(i) more like it.
   const std::vector<ScanLine>& lines() const { return lines_; }
+  std::size_t Repeats(std::size_t i) const { return i < repeats_.size() ? repeats_[i] : 0; }
   bool empty() const { return lines_.empty(); }
   // The memory the chunk holds.
   std::size_t Footprint() const { return capacity_ + lines_.capacity() * sizeof(ScanLine); }
@@ -43,6 +49,8 @@ class LineChunk {
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   std::vector<ScanLine> lines_;
+  std::vector<std::uint32_t> repeats_;  // of the lines up to the last with repeats
+  std::size_t read_ = 0;                // lines added, the repeats included
 };
 
 }  // namespace orbilex

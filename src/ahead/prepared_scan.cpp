@@ -36,6 +36,7 @@ bool PreparedScan::AtEnd() {
       return true;
     }
     next_ = 0;
+    repeated_ = 0;
     if (!pool_.NextChunk(dos_, k_, chunk_, ended_)) {
       chunk_ = LineChunk();
       at_end_ = true;
@@ -47,7 +48,14 @@ bool PreparedScan::AtEnd() {
 
 ScanLine PreparedScan::ReadLine() {
   if (own_) return own_->ReadLine();
-  if (next_ < chunk_.lines().size()) return chunk_.lines()[next_++];
+  if (next_ < chunk_.lines().size()) {
+    if (repeated_ < chunk_.Repeats(next_)) {
+      ++repeated_;
+      return chunk_.lines()[next_];
+    }
+    repeated_ = 0;
+    return chunk_.lines()[next_++];
+  }
   return {};  // read past the end, which AtEnd told: AreaScan gives the empty line there
 }
 

@@ -67,6 +67,7 @@ void MakeBoard(FakeHost& host, AreaTable& areas) {
     if (i % 3 != 0) host.AddSizedFile("/big/" + name, 100 + i);
     big += name + std::string(12 - name.size(), ' ') + " file " + std::to_string(i) + "\r\n";
     if (i % 5 == 0) big += "             continued " + std::to_string(i) + "\r\n";
+    if (i % 100 == 0) big += "\r\n\r\n   \r\n";  // skipped lines in a row, kept as one
   }
   host.AddFile("/big/FILES.BBS", big);
   add_area("/big");
