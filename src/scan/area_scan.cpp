@@ -126,6 +126,11 @@ ScanLine AreaScan::ReadLine() {
   if (unlisted_started_) return ReadUnlistedLine();
   const std::string_view text = list_.ReadLineView();
   if (list_.Failed()) return {};  // the run is stopped: no lookup of a line cut short
+  // An empty line names no file, and no continuation line after it belongs to one.
+  if (text.empty()) {
+    last_lookup_found_ = false;
+    return {};
+  }
   const ListLine line = lines_.Read(text);
   if (line.IsContinuation()) {
     if (!last_lookup_found_) return {};
