@@ -1,6 +1,5 @@
 #include "ahead/area_pool.h"
 
-#include <algorithm>
 #include <chrono>
 #include <new>
 #include <system_error>
@@ -16,22 +15,6 @@ namespace orbilex {
 namespace {
 
 constexpr auto kBreakPoll = std::chrono::milliseconds(20);
-
-// Under a limit on address space the helpers take at most a quarter of what is left for their
-// chunks and indexes, and an eighth for their stacks (a stopped helper's stack may stay mapped):
-// the writer keeps what one thread would have.
-std::size_t BudgetWithin(Host& host, std::size_t budget) {
-  const std::optional<std::uint64_t> left = host.AddressSpaceLeft();
-  return left ? static_cast<std::size_t>(std::min<std::uint64_t>(budget, *left / 4)) : budget;
-}
-
-int HelpersWithin(Host& host, int helpers) {
-  constexpr std::uint64_t kPerHelper = kHelperThreadStack + 64 * 1024;  // and its guard, its TLS
-  const std::optional<std::uint64_t> left = host.AddressSpaceLeft();
-  if (!left) return helpers;
-  return static_cast<int>(
-      std::min<std::uint64_t>(static_cast<std::uint64_t>(helpers), *left / 8 / kPerHelper));
-}
 
 }  // namespace
 
@@ -52,8 +35,7 @@ struct AreaPool::Reading {
 
 AreaPool::AreaPool(Host& host, const Settings& settings, const AreaTable& areas, int helpers,
                    std::size_t budget)
-    : host_(host), settings_(settings), areas_(areas), budget_(BudgetWithin(host, budget)) {
-  helpers = HelpersWithin(host, helpers);
+    : host_(host), settings_(settings), areas_(areas), budget_(budget) {
   // The helpers wait for the lock until they are all started and counted; a thread that cannot
   // be started (no memory for its stack, a limit on threads) leaves the pool smaller.
   const std::lock_guard lock(mutex_);

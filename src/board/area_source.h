@@ -84,9 +84,6 @@ void ApplyTypeWord(ControlFileArea& record, std::string_view word);
 // Why the area stays out of the table: hidden, without a directory, or its tag, drive or ACS
 // excluded; kKept when it does not.
 LeftOutReason WhyLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record);
-inline bool IsLeftOut(const AreaExclusions& exclusions, const ControlFileArea& record) {
-  return WhyLeftOut(exclusions, record) != LeftOutReason::kKept;
-}
 
 // Stores record in the next slot unless it is left out.
 void KeepUnlessLeftOut(AreaFiller& filler, const AreaExclusions& exclusions,
