@@ -142,7 +142,7 @@ ScanLine AreaScan::ReadLine() {
   if (totals_.directory_status == 0) totals_.directory_status = found_.directory_status;
   last_lookup_found_ = found_.status == 0;
   if (!last_lookup_found_) {
-    if (!line.FirstWord().empty()) ++totals_.missing;
+    if (!named.name.empty()) ++totals_.missing;  // a line that names a file
     return {};
   }
   if (settings_.ListUnlisted || CountsUnlisted()) named_.emplace_back(named.name);
