@@ -1,6 +1,13 @@
 #include "board/area_tree.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "dos/dos.h"
@@ -55,18 +62,41 @@ Level ReadLevel(std::vector<DirEntry>& entries, std::string_view list_name) {
   return level;
 }
 
+// A directory of the tree as the walk meets it. Its host path and relative path are set before
+// it is handed to a thread and never change; what its listing found is written by the one thread
+// that lists it, and read once every thread has ended.
+struct Node {
+  std::string host_dir;
+  std::string relative;  // the DOS path below the tree; empty for the root
+  bool unreadable = false;
+  std::string list;
+  std::vector<Node*> children;  // in walking order
+};
+
+// The directories are listed by up to `threads` threads (the calling one among them), each
+// taking the directory met last: with one thread that is the pre-order itself, so the host sees
+// the calls in the order a walk by hand makes them. The result is put in pre-order afterwards,
+// the same whichever thread listed what.
 class Walker {
  public:
-  Walker(Dos& dos, std::string_view root, std::string_view list_name)
-      : dos_(dos), root_(root), list_name_(list_name) {}
+  Walker(Dos& dos, std::string_view root, std::string_view list_name, int threads)
+      : dos_(dos), root_(root), list_name_(list_name), threads_(std::max(threads, 1)) {}
 
   TreeWalk Walk() {
     std::string host_root;
     if (dos_.paths().ResolvePath(root_, host_root, true) != 0) {
       walk_.unreadable.push_back(root_);
-    } else {
-      Visit(host_root, "");
+      return std::move(walk_);
     }
+    Node& root = nodes_.emplace_back();
+    root.host_dir = std::move(host_root);
+    // The root is listed first, alone: its subdirectories tell whether threads are worth it.
+    List(root);
+    if (threads_ > 1 && pending_.size() > 1) StartHelpers();
+    Work();
+    for (std::thread& helper : helpers_) helper.join();
+    if (failure_) std::rethrow_exception(failure_);
+    Collect(nodes_.front());
     return std::move(walk_);
   }
 
@@ -77,35 +107,105 @@ class Walker {
     return root_ + "\\" + relative;
   }
 
-  void Visit(const std::string& host_dir, const std::string& relative) {
-    const std::string path = DosPath(relative);
+  // A thread that cannot be started leaves the walk to fewer.
+  void StartHelpers() {
+    const int helpers = std::min<int>(threads_ - 1, static_cast<int>(pending_.size()) - 1);
+    try {
+      helpers_.reserve(static_cast<std::size_t>(helpers));
+      for (int i = 0; i < helpers; ++i) {
+        helpers_.emplace_back([this] {
+          dos_.host().BlockBreaks();
+          Work();
+        });
+      }
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+  }
+
+  // Lists directories until none is left to list and none is being listed. A failure (memory
+  // running out) ends the walk on every thread and is given to the caller.
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [&] { return failure_ || !pending_.empty() || busy_ == 0; });
+      if (failure_ || pending_.empty()) break;
+      Node& node = *pending_.back();
+      pending_.pop_back();
+      ++busy_;
+      lock.unlock();
+      try {
+        List(node);
+      } catch (...) {
+        lock.lock();
+        if (!failure_) failure_ = std::current_exception();
+        --busy_;
+        break;
+      }
+      lock.lock();
+      --busy_;
+    }
+    changed_.notify_all();
+  }
+
+  // Lists node's directory and hands its subdirectories to the walk, the first one on top.
+  void List(Node& node) {
     std::vector<DirEntry> entries;
-    if (dos_.host().ListDirectory(host_dir, entries) != HostError::kNone) {
-      walk_.unreadable.push_back(path);
+    if (dos_.host().ListDirectory(node.host_dir, entries) != HostError::kNone) {
+      node.unreadable = true;
       return;
     }
     Level level = ReadLevel(entries, list_name_);
-    if (!level.list.empty()) {
-      walk_.directories.push_back({path, relative.empty() ? root_ : relative, level.list});
-    }
+    node.list = std::move(level.list);
+    std::vector<Node> below;
     for (const std::string& name : level.subdirectories) {
-      const std::string below = relative.empty() ? name : relative + "\\" + name;
+      std::string relative = node.relative.empty() ? name : node.relative + "\\" + name;
       // Its list's path would be cut, and so would every path below it.
-      if (DosPath(below).size() + 1 + list_name_.size() > kMaxText) continue;
-      Visit(host_dir.back() == '/' ? host_dir + name : host_dir + "/" + name, below);
+      if (DosPath(relative).size() + 1 + list_name_.size() > kMaxText) continue;
+      Node& child = below.emplace_back();
+      child.host_dir =
+          node.host_dir.back() == '/' ? node.host_dir + name : node.host_dir + "/" + name;
+      child.relative = std::move(relative);
     }
+    const std::lock_guard lock(mutex_);
+    for (Node& child : below) node.children.push_back(&nodes_.emplace_back(std::move(child)));
+    for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) {
+      pending_.push_back(*it);
+    }
+    if (!below.empty()) changed_.notify_all();
+  }
+
+  void Collect(const Node& node) {
+    const std::string path = DosPath(node.relative);
+    if (node.unreadable) {
+      walk_.unreadable.push_back(path);
+      return;
+    }
+    if (!node.list.empty()) {
+      walk_.directories.push_back({path, node.relative.empty() ? root_ : node.relative, node.list});
+    }
+    for (const Node* child : node.children) Collect(*child);
   }
 
   Dos& dos_;
   std::string root_;
   std::string list_name_;
+  int threads_;
   TreeWalk walk_;
+
+  std::mutex mutex_;  // guards the members below
+  std::condition_variable changed_;
+  std::deque<Node> nodes_;       // a deque, so that a node stays where it is while others are added
+  std::vector<Node*> pending_;   // met, not yet listed; the last one is taken first
+  int busy_ = 0;                 // directories being listed
+  std::exception_ptr failure_;
+  std::vector<std::thread> helpers_;
 };
 
 }  // namespace
 
-TreeWalk WalkAreaTree(Dos& dos, std::string_view root, std::string_view list_name) {
-  return Walker(dos, root, list_name).Walk();
+TreeWalk WalkAreaTree(Dos& dos, std::string_view root, std::string_view list_name, int threads) {
+  return Walker(dos, root, list_name, threads).Walk();
 }
 
 }  // namespace orbilex

@@ -40,6 +40,7 @@ struct Reading {
   int capacity_line = 0;          // the MAXAREAS line that set the capacity
   std::optional<Text> code_page;  // the last CODEPAGE's argument
   int ctl_line = 0;               // the first AREAFROMCTL line
+  int tree_threads = 1;           // the threads that list an AREATREE's directories
 
   // Tells the check what a run does with the current line in silence.
   void Remark(std::string_view kind, const std::string& text) {
@@ -189,7 +190,7 @@ void AddAreaTree(Reading& r, std::string_view line) {
                            : DecimalText(untitled) + " areas before it without an AREANAME keep") +
             " no title");
   }
-  const TreeWalk walk = WalkAreaTree(r.dos, *argument, kListName);
+  const TreeWalk walk = WalkAreaTree(r.dos, *argument, kListName, r.tree_threads);
   for (const std::string& path : walk.unreadable) {
     const std::string why = "AREATREE cannot read the directory " + path;
     if (r.observer != nullptr) {
@@ -372,7 +373,7 @@ std::size_t StoredLength(const KeywordInfo& info, std::string_view argument) {
 }
 
 void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, AreaTable& areas,
-                       ReadingObserver* observer) {
+                       ReadingObserver* observer, int tree_threads) {
   areas.Prepare();
   Console& console = dos.console();
   if (observer == nullptr) {
@@ -390,6 +391,7 @@ void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, Area
   settings = Settings{};
   settings.ConfigFName = name;  // after the reset, so the run knows its configuration as its own
   Reading reading(dos, settings, areas, observer, name);
+  reading.tree_threads = tree_threads;
   while (!file.AtEndOfFile() && !dos.Stopped()) {
     const Text line = file.ReadLine();
     reading.number = file.LinesRead();

@@ -44,9 +44,10 @@ std::span<const KeywordInfo> ConfigurationKeywords();
 // Reads the configuration file name (ConfigurationFileName) into settings and areas, then imports
 // the areas of the area control file when an AREAFROMCTL line asked for it. Ends the run itself
 // when the file cannot be opened or a keyword lacks its argument. With an observer (the check) the
-// reading is the same but silent, and a missing argument is no stop.
+// reading is the same but silent, and a missing argument is no stop. An AREATREE's directories
+// are listed by up to tree_threads threads.
 void ReadConfiguration(Dos& dos, std::string_view name, Settings& settings, AreaTable& areas,
-                       ReadingObserver* observer = nullptr);
+                       ReadingObserver* observer = nullptr, int tree_threads = 1);
 // The configuration file's path as the reading opens it: the command line's word, else
 // ORBILEX.CFG.
 Text ConfigurationFileName(std::optional<std::string_view> word);

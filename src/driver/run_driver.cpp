@@ -145,7 +145,7 @@ void RunOrbilex(Dos& dos, std::string_view configuration) {
 
   Settings settings;
   AreaTable areas;
-  ReadConfiguration(dos, configuration, settings, areas);
+  ReadConfiguration(dos, configuration, settings, areas, nullptr, ThreadCount(dos.host()));
   if (dos.Stopped()) return EndRun(dos, {});
 
   Console& console = dos.console();

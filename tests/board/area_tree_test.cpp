@@ -75,5 +75,30 @@ TEST(WalkAreaTreeTest, ADirectoryWhosePathPassesTheTextLimitIsLeftOut) {
   EXPECT_EQ(walk.directories[0].path.size(), 4 + 236u);
 }
 
+// Threads list the directories in any order; the walk is the one a single thread makes, also
+// where a directory cannot be read.
+TEST(WalkAreaTreeTest, ThreadsWalkAsOneThreadDoes) {
+  FakeSystem system;
+  for (int a = 0; a < 12; ++a) {
+    const std::string top = "/CD/D" + std::to_string(a);
+    if (a % 3 != 0) system.host.AddFile(top + "/FILES.BBS", "");
+    for (int b = 0; b < 5; ++b) {
+      const std::string sub = top + "/s" + std::to_string(b);
+      system.host.AddFile(sub + (b == 2 ? "/files.bbs" : "/FILES.BBS"), "");
+      if (b == 4) system.host.AddFile(sub + "/DEEP/FILES.BBS", "");
+    }
+  }
+  system.host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D4", 1, HostError::kAccess);
+  system.host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D7/s3", 1, HostError::kIo);
+  const TreeWalk one = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", 1);
+  EXPECT_EQ(one.directories.size(), 72u);  // 7 top lists and 65 below
+  EXPECT_EQ(one.unreadable, (std::vector<std::string>{"\\CD\\D4", "\\CD\\D7\\s3"}));
+  for (const int threads : {2, 4, 16}) {
+    const TreeWalk many = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", threads);
+    EXPECT_EQ(Paths(many), Paths(one)) << threads;
+    EXPECT_EQ(many.unreadable, one.unreadable) << threads;
+  }
+}
+
 }  // namespace
 }  // namespace orbilex
