@@ -195,9 +195,9 @@ class Walker {
 
   std::mutex mutex_;  // guards the members below
   std::condition_variable changed_;
-  std::deque<Node> nodes_;       // a deque, so that a node stays where it is while others are added
-  std::vector<Node*> pending_;   // met, not yet listed; the last one is taken first
-  int busy_ = 0;                 // directories being listed
+  std::deque<Node> nodes_;      // a deque, so that a node stays where it is while others are added
+  std::vector<Node*> pending_;  // met, not yet listed; the last one is taken first
+  int busy_ = 0;                // directories being listed
   std::exception_ptr failure_;
   std::vector<std::thread> helpers_;
 };

@@ -29,7 +29,6 @@ struct TreeWalk {
 // begin with "." or hold a control character or a "\" are left out, as is a directory whose
 // list's path would be longer than 255 characters. Up to threads threads list the directories
 // (the calling one among them), each on the host; the walk is the same with any number.
-TreeWalk WalkAreaTree(Dos& dos, std::string_view root, std::string_view list_name,
-                      int threads = 1);
+TreeWalk WalkAreaTree(Dos& dos, std::string_view root, std::string_view list_name, int threads = 1);
 
 }  // namespace orbilex
