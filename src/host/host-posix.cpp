@@ -21,6 +21,8 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <string>
 
 #include "host/host.h"
 
@@ -455,15 +457,32 @@ class PosixHost final : public Host {
         0x00C36400,  // Ceph
     };
     std::string at = path.empty() ? "." : path;
+    {
+      // Nothing exists below a directory that does not: the areas of a configured path whose
+      // letter case differs from the disk's are answered without a call each.
+      const std::lock_guard lock(missing_mutex_);
+      if (!missing_.empty() && at.size() > missing_.size() && at[missing_.size()] == '/' &&
+          at.compare(0, missing_.size(), missing_) == 0) {
+        return missing_on_share_;
+      }
+    }
+    std::string missing;  // the topmost directory on the way up that does not exist
     struct statfs fs {};
     while (statfs(at.c_str(), &fs) != 0) {
       if (at == "." || at == "/") return false;
+      missing = errno == ENOENT || errno == ENOTDIR ? at : std::string();
       const auto slash = at.find_last_of('/');
       at = slash == std::string::npos ? "." : slash == 0 ? "/" : at.substr(0, slash);
     }
     const auto type = static_cast<unsigned long>(fs.f_type);
-    return std::find(std::begin(kNetworkTypes), std::end(kNetworkTypes), type) !=
-           std::end(kNetworkTypes);
+    const bool share = std::find(std::begin(kNetworkTypes), std::end(kNetworkTypes), type) !=
+                       std::end(kNetworkTypes);
+    if (!missing.empty()) {
+      const std::lock_guard lock(missing_mutex_);
+      missing_ = std::move(missing);
+      missing_on_share_ = share;
+    }
+    return share;
   }
 
   std::optional<std::uint64_t> AddressSpaceLeft() override {
@@ -542,6 +561,9 @@ class PosixHost final : public Host {
  private:
   mode_t new_file_mode_ = 0644;
   bool terminal_ = false;
+  std::mutex missing_mutex_;  // guards the two below
+  std::string missing_;       // a directory that OnNetworkShare found missing, and its answer
+  bool missing_on_share_ = false;
 };
 
 }  // namespace
