@@ -72,6 +72,13 @@ int DosPaths::ResolveComponents(std::string base, const std::vector<std::string_
       base = std::move(exact);
       continue;
     }
+    if (want_directory) {
+      if (const auto known = matched_directories_.find(exact);
+          known != matched_directories_.end()) {
+        base = known->second;
+        continue;
+      }
+    }
     const PathInfo info = host_.Stat(exact);
     if (info.error == HostError::kNone && (!want_directory || info.kind == EntryKind::kDirectory)) {
       base = std::move(exact);
@@ -82,6 +89,10 @@ int DosPaths::ResolveComponents(std::string base, const std::vector<std::string_
     const DirIndex::Entry* match = index ? index->FindComponent(part, want_directory) : nullptr;
     if (match != nullptr) {
       base = JoinHost(base, match->name);
+      if (want_directory) {
+        if (matched_directories_.size() >= kMostMatchedDirectories) matched_directories_.clear();
+        matched_directories_.emplace(std::move(exact), base);
+      }
     } else if (last && !directory) {
       base = std::move(exact);  // does not exist yet: opening it tells "File not found"
     } else if (info.error == HostError::kNone || info.error == HostError::kNotFound) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dos/dir_index.h"
@@ -80,6 +81,11 @@ class DosPaths {
   std::string last_search_host_dir_;
   int last_search_status_ = 0;
   std::string found_path_;  // the host path of the file found last, its room kept for the next
+  // The directories whose spelling was missing and that a match in another letter case found,
+  // by the host path as spelt: every area below a configured C:\FILES that the disk spells
+  // "files" is resolved without a failing lookup and a listing of the directory above it.
+  static constexpr std::size_t kMostMatchedDirectories = 1024;
+  std::unordered_map<std::string, std::string> matched_directories_;
 };
 
 }  // namespace orbilex

@@ -121,6 +121,29 @@ TEST(DosDirectoryPathsTest, AFailedDirectoryIsRememberedForTheNextSearches) {
   EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory), listed + 1);
 }
 
+// The areas below a directory that the configuration spells in other capitals than the disk
+// find it once: no failing lookup of the spelling and no listing of the directory above it for
+// each, also while each area's own directory is listed in between.
+TEST(DosDirectoryPathsTest, ADirectoryMatchedInOtherCapitalsIsFoundOnce) {
+  FakeSystem fake;
+  fake.host.SetEnvironment("ORBILEX_DRIVE_C", "/bbs");
+  for (int i = 0; i < 20; ++i)
+    fake.host.AddSizedFile("/bbs/files/a" + std::to_string(i) + "/F.ZIP", 3);
+  for (int i = 0; i < 20; ++i) {
+    const std::string area = "C:\\FILES\\a" + std::to_string(i);
+    std::string host_path;
+    EXPECT_EQ(fake.dos.paths().ResolvePath(area + "\\FILES.BBS", host_path), 0);
+    EXPECT_EQ(host_path, "/bbs/files/a" + std::to_string(i) + "/FILES.BBS");
+    EXPECT_EQ(fake.dos.paths().FindFile(area, "F.ZIP").size, 3u);
+  }
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kStat, "/bbs/FILES"), 1);
+  EXPECT_EQ(fake.host.Calls(FakeHost::Op::kListDirectory, "/bbs"), 1);
+  // A directory met in its own spelling is looked up as before.
+  std::string host_path;
+  EXPECT_EQ(fake.dos.paths().ResolvePath("C:\\files\\a3", host_path, true), 0);
+  EXPECT_EQ(host_path, "/bbs/files/a3");
+}
+
 TEST_F(DosPathsTest, MissingDirectoriesArePathNotFound) {
   Resolve("C:\\NOPE\\FILES.BBS", dos::kPathNotFound);
   Resolve("C:\\plain\\FILES.BBS", dos::kPathNotFound);
