@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -70,7 +70,7 @@ struct Node {
   std::string relative;  // the DOS path below the tree; empty for the root
   bool unreadable = false;
   std::string list;
-  std::vector<Node*> children;  // in walking order
+  std::vector<std::unique_ptr<Node>> children;  // in walking order
 };
 
 // The directories are listed by up to `threads` threads (the calling one among them), each
@@ -88,15 +88,15 @@ class Walker {
       walk_.unreadable.push_back(root_);
       return std::move(walk_);
     }
-    Node& root = nodes_.emplace_back();
+    Node root;
     root.host_dir = std::move(host_root);
     // The root is listed first, alone: its subdirectories tell whether threads are worth it.
     List(root);
     if (threads_ > 1 && pending_.size() > 1) StartHelpers();
-    Work();
+    Work(true);
     for (std::thread& helper : helpers_) helper.join();
     if (failure_) std::rethrow_exception(failure_);
-    Collect(nodes_.front());
+    Collect(root);
     return std::move(walk_);
   }
 
@@ -115,7 +115,7 @@ class Walker {
       for (int i = 0; i < helpers; ++i) {
         helpers_.emplace_back([this] {
           dos_.host().BlockBreaks();
-          Work();
+          Work(false);
         });
       }
     } catch (const std::system_error&) {
@@ -123,9 +123,11 @@ class Walker {
     }
   }
 
-  // Lists directories until none is left to list and none is being listed. A failure (memory
-  // running out) ends the walk on every thread and is given to the caller.
-  void Work() {
+  // Lists directories until none is left to list and none is being listed. Memory that runs
+  // out on a helper gives its directory back and ends the helper alone: threads never fail a
+  // walk that one thread finishes. Any other failure, and one of the calling thread's, ends
+  // the walk on every thread and is given to the caller.
+  void Work(bool caller) {
     std::unique_lock lock(mutex_);
     while (true) {
       changed_.wait(lock, [&] { return failure_ || !pending_.empty() || busy_ == 0; });
@@ -136,10 +138,19 @@ class Walker {
       lock.unlock();
       try {
         List(node);
+      } catch (const std::bad_alloc&) {
+        lock.lock();
+        --busy_;
+        if (caller) {
+          failure_ = std::current_exception();
+        } else {
+          GiveBack(node);
+        }
+        break;
       } catch (...) {
         lock.lock();
-        if (!failure_) failure_ = std::current_exception();
         --busy_;
+        failure_ = std::current_exception();
         break;
       }
       lock.lock();
@@ -148,7 +159,17 @@ class Walker {
     changed_.notify_all();
   }
 
+  void GiveBack(Node& node) {
+    try {
+      pending_.push_back(&node);
+    } catch (const std::bad_alloc&) {
+      failure_ = std::current_exception();
+    }
+  }
+
   // Lists node's directory and hands its subdirectories to the walk, the first one on top.
+  // Nothing is changed until the last step, which cannot fail: a listing given back after a
+  // failure is listed anew from the start.
   void List(Node& node) {
     std::vector<DirEntry> entries;
     if (dos_.host().ListDirectory(node.host_dir, entries) != HostError::kNone) {
@@ -156,23 +177,23 @@ class Walker {
       return;
     }
     Level level = ReadLevel(entries, list_name_);
-    node.list = std::move(level.list);
-    std::vector<Node> below;
+    std::vector<std::unique_ptr<Node>> children;
     for (const std::string& name : level.subdirectories) {
       std::string relative = node.relative.empty() ? name : node.relative + "\\" + name;
       // Its list's path would be cut, and so would every path below it.
       if (DosPath(relative).size() + 1 + list_name_.size() > kMaxText) continue;
-      Node& child = below.emplace_back();
-      child.host_dir =
+      auto child = std::make_unique<Node>();
+      child->host_dir =
           node.host_dir.back() == '/' ? node.host_dir + name : node.host_dir + "/" + name;
-      child.relative = std::move(relative);
+      child->relative = std::move(relative);
+      children.push_back(std::move(child));
     }
     const std::lock_guard lock(mutex_);
-    for (Node& child : below) node.children.push_back(&nodes_.emplace_back(std::move(child)));
-    for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) {
-      pending_.push_back(*it);
-    }
-    if (!below.empty()) changed_.notify_all();
+    pending_.reserve(pending_.size() + children.size());
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending_.push_back(it->get());
+    node.list = std::move(level.list);
+    node.children = std::move(children);
+    if (!node.children.empty()) changed_.notify_all();
   }
 
   void Collect(const Node& node) {
@@ -184,7 +205,7 @@ class Walker {
     if (!node.list.empty()) {
       walk_.directories.push_back({path, node.relative.empty() ? root_ : node.relative, node.list});
     }
-    for (const Node* child : node.children) Collect(*child);
+    for (const auto& child : node.children) Collect(*child);
   }
 
   Dos& dos_;
@@ -195,7 +216,6 @@ class Walker {
 
   std::mutex mutex_;  // guards the members below
   std::condition_variable changed_;
-  std::deque<Node> nodes_;      // a deque, so that a node stays where it is while others are added
   std::vector<Node*> pending_;  // met, not yet listed; the last one is taken first
   int busy_ = 0;                // directories being listed
   std::exception_ptr failure_;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "host/forwarding_host.h"
 #include "support/fake_run.h"
 
 namespace orbilex {
@@ -75,21 +79,27 @@ TEST(WalkAreaTreeTest, ADirectoryWhosePathPassesTheTextLimitIsLeftOut) {
   EXPECT_EQ(walk.directories[0].path.size(), 4 + 236u);
 }
 
+// 12 top directories (every third without a list) of 5 each, one with a deeper one; /CD/D4 and
+// /CD/D7/s3 cannot be read.
+void AddThreadsTree(FakeHost& host) {
+  for (int a = 0; a < 12; ++a) {
+    const std::string top = "/CD/D" + std::to_string(a);
+    if (a % 3 != 0) host.AddFile(top + "/FILES.BBS", "");
+    for (int b = 0; b < 5; ++b) {
+      const std::string sub = top + "/s" + std::to_string(b);
+      host.AddFile(sub + (b == 2 ? "/files.bbs" : "/FILES.BBS"), "");
+      if (b == 4) host.AddFile(sub + "/DEEP/FILES.BBS", "");
+    }
+  }
+  host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D4", 1, HostError::kAccess);
+  host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D7/s3", 1, HostError::kIo);
+}
+
 // Threads list the directories in any order; the walk is the one a single thread makes, also
 // where a directory cannot be read.
 TEST(WalkAreaTreeTest, ThreadsWalkAsOneThreadDoes) {
   FakeSystem system;
-  for (int a = 0; a < 12; ++a) {
-    const std::string top = "/CD/D" + std::to_string(a);
-    if (a % 3 != 0) system.host.AddFile(top + "/FILES.BBS", "");
-    for (int b = 0; b < 5; ++b) {
-      const std::string sub = top + "/s" + std::to_string(b);
-      system.host.AddFile(sub + (b == 2 ? "/files.bbs" : "/FILES.BBS"), "");
-      if (b == 4) system.host.AddFile(sub + "/DEEP/FILES.BBS", "");
-    }
-  }
-  system.host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D4", 1, HostError::kAccess);
-  system.host.FailFrom(FakeHost::Op::kListDirectory, "/CD/D7/s3", 1, HostError::kIo);
+  AddThreadsTree(system.host);
   const TreeWalk one = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", 1);
   EXPECT_EQ(one.directories.size(), 72u);  // 7 top lists and 65 below
   EXPECT_EQ(one.unreadable, (std::vector<std::string>{"\\CD\\D4", "\\CD\\D7\\s3"}));
@@ -97,6 +107,42 @@ TEST(WalkAreaTreeTest, ThreadsWalkAsOneThreadDoes) {
     const TreeWalk many = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", threads);
     EXPECT_EQ(Paths(many), Paths(one)) << threads;
     EXPECT_EQ(many.unreadable, one.unreadable) << threads;
+  }
+}
+
+// Memory that runs out on a thread other than the caller's: the nth listing made there throws
+// std::bad_alloc.
+class ShortOfMemoryHost final : public ForwardingHost {
+ public:
+  ShortOfMemoryHost(Host& inner, int nth)
+      : ForwardingHost(inner), caller_(std::this_thread::get_id()), nth_(nth) {}
+  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
+    if (std::this_thread::get_id() != caller_) {
+      const std::lock_guard lock(mutex_);
+      if (++calls_ == nth_) throw std::bad_alloc();
+    }
+    return ForwardingHost::ListDirectory(path, entries);
+  }
+
+ private:
+  const std::thread::id caller_;
+  const int nth_;
+  std::mutex mutex_;
+  int calls_ = 0;
+};
+
+// A helper short of memory gives its directory back and stops: the walk is one thread's. Memory
+// that runs out on the caller's thread ends the walk as it does without threads.
+TEST(WalkAreaTreeTest, AHelperShortOfMemoryLeavesItsDirectoryToTheOthers) {
+  FakeSystem system;
+  AddThreadsTree(system.host);
+  const TreeWalk one = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", 1);
+  for (const int nth : {1, 5, 30}) {
+    ShortOfMemoryHost host(system.host, nth);
+    Dos dos(host);
+    const TreeWalk many = WalkAreaTree(dos, "\\CD", "FILES.BBS", 4);
+    EXPECT_EQ(Paths(many), Paths(one)) << nth;
+    EXPECT_EQ(many.unreadable, one.unreadable) << nth;
   }
 }
 
