@@ -13,6 +13,8 @@ constexpr std::size_t kBatchBytes = 64 * 1024;  // a batch goes to the threads a
 constexpr std::size_t kChunkBytes = 256 * 1024;
 constexpr std::size_t kBatchesInFlight = 4;  // per output
 constexpr std::size_t kChunksInFlight = 8;   // per output
+constexpr std::size_t kSpareBatches = 8;
+constexpr std::size_t kSpareChunks = 2;  // per output
 
 }  // namespace
 
@@ -120,12 +122,34 @@ void FormattingThreads::EndRun() {
   Settle();
 }
 
+void FormattingThreads::GiveBack::operator()(const Batch* batch) const {
+  std::unique_ptr<Batch> kept(const_cast<Batch*>(batch));
+  kept->events.clear();
+  kept->areas.clear();
+  kept->arena.clear();
+  const std::lock_guard lock(spares->mutex);
+  if (spares->batches.size() < kSpareBatches) spares->batches.push_back(std::move(kept));
+}
+
 void FormattingThreads::Send() {
-  const auto batch = std::make_shared<const Batch>(std::exchange(batch_, Batch{}));
+  std::unique_ptr<Batch> next;
+  {
+    const std::lock_guard lock(spares_->mutex);
+    if (!spares_->batches.empty()) {
+      next = std::move(spares_->batches.back());
+      spares_->batches.pop_back();
+    }
+  }
+  if (!next) next = std::make_unique<Batch>();
+  std::swap(*next, batch_);
+  const std::shared_ptr<const Batch> batch(next.release(), GiveBack{spares_});
   for (const auto& o : outputs_) {
     if (!o->on_writer) continue;
     Replay(*batch, *o->sink);
-    if (!o->chunk_out.chunk.empty()) o->file.WriteText(std::exchange(o->chunk_out.chunk, {}));
+    if (!o->chunk_out.chunk.empty()) {
+      o->file.WriteText(o->chunk_out.chunk);
+      o->chunk_out.chunk.clear();
+    }
   }
   if (!threaded_) return;
   std::unique_lock lock(mutex_);
@@ -188,24 +212,34 @@ void FormattingThreads::WriteChunks(std::unique_lock<std::mutex>& lock) {
       o->formatted.pop_front();
       lock.unlock();
       o->file.WriteText(chunk);  // a failure is the fatal stop, here on the writer's thread
+      chunk.clear();
       lock.lock();
+      if (o->spare_chunks.size() < kSpareChunks) o->spare_chunks.push_back(std::move(chunk));
     }
   }
 }
 
 void FormattingThreads::ChunkOut::Write(std::string_view text) {
+  // Room for a whole chunk and the text that crosses its end, made once.
+  if (chunk.capacity() < kChunkBytes) chunk.reserve(kChunkBytes + kChunkBytes / 4);
   chunk.append(text);
-  if (chunk.size() >= kChunkBytes) owner_.HandOver(output_, std::exchange(chunk, std::string()));
+  if (chunk.size() >= kChunkBytes) owner_.HandOver(output_, chunk);
 }
 
-void FormattingThreads::HandOver(Output& output, std::string chunk) {
+void FormattingThreads::HandOver(Output& output, std::string& chunk) {
   if (output.on_writer) {
     output.file.WriteText(chunk);
+    chunk.clear();
     return;
   }
   std::unique_lock lock(mutex_);
   threads_wake_.wait(lock, [&] { return stopping_ || output.formatted.size() < kChunksInFlight; });
   output.formatted.push_back(std::move(chunk));
+  chunk = std::string();
+  if (!output.spare_chunks.empty()) {
+    chunk = std::move(output.spare_chunks.back());
+    output.spare_chunks.pop_back();
+  }
   if (writer_waiting_) writer_wakes_.notify_one();
 }
 
@@ -226,7 +260,7 @@ void FormattingThreads::Run(Output& output) {
       batch.reset();  // the last thread done with it frees it
       // The batch's text goes over whole, so the writer can tell when an area is in the file.
       if (!output.chunk_out.chunk.empty()) {
-        HandOver(output, std::exchange(output.chunk_out.chunk, std::string()));
+        HandOver(output, output.chunk_out.chunk);
       }
     } catch (const std::bad_alloc&) {
       const std::lock_guard lock(mutex_);

@@ -86,6 +86,18 @@ class FormattingThreads final : public ListingSink {
     std::vector<ScannedArea> areas;
     std::string arena;
   };
+  // Batches done with, kept with their room for the next ones: freeing and making a batch's
+  // room anew for every batch gives memory back to the system and takes it again, which costs
+  // every thread of the run a TLB flush.
+  struct SpareBatches {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Batch>> batches;
+  };
+  // Gives a batch back to its spares, emptied, when the last thread is done with it.
+  struct GiveBack {
+    std::shared_ptr<SpareBatches> spares;
+    void operator()(const Batch* batch) const;
+  };
   struct Output;
   // Collects the text of an output's sink; full chunks go to the writer.
   class ChunkOut final : public TextOut {
@@ -105,7 +117,8 @@ class FormattingThreads final : public ListingSink {
     std::unique_ptr<ListingSink> sink;
     std::deque<std::shared_ptr<const Batch>> to_format;
     std::deque<std::string> formatted;
-    std::uint64_t done = 0;  // batches formatted, their text handed over
+    std::vector<std::string> spare_chunks;  // written chunks, kept with their room for the next
+    std::uint64_t done = 0;                 // batches formatted, their text handed over
     bool on_writer = false;  // no thread could be started: the writer formats it itself
     std::thread thread;
   };
@@ -125,12 +138,14 @@ class FormattingThreads final : public ListingSink {
   bool AnyFormatted() const;
   void Run(Output& output);
   void Replay(const Batch& batch, ListingSink& sink);
-  void HandOver(Output& output, std::string chunk);
+  // Hands chunk over to the writer and gives chunk the room of a written one.
+  void HandOver(Output& output, std::string& chunk);
 
   Host& host_;
   std::vector<std::unique_ptr<Output>> outputs_;
   bool threaded_ = false;  // some output has a thread
   Batch batch_;            // being filled by the writer
+  std::shared_ptr<SpareBatches> spares_ = std::make_shared<SpareBatches>();
   RunInfo run_;
   const AreaTable* index_ = nullptr;
 
