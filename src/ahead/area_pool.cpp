@@ -257,7 +257,7 @@ void AreaPool::Read(int k, Reading& reading) {
     }
     work_.notify_all();
   }
-  reading.chunk = LineChunk(0);
+  reading.chunk = FreshChunk(0);
   for (std::size_t lines = 0;; ++lines) {
     const ScanPosition before = scan.Position();
     if (reading.open) HandOpenWhenWaited(k, reading);
@@ -271,7 +271,7 @@ void AreaPool::Read(int k, Reading& reading) {
         return;
       }
       reading.handed = before;
-      reading.chunk = LineChunk(LineChunk::TextSize(line));
+      reading.chunk = FreshChunk(LineChunk::TextSize(line));
     }
     reading.chunk.Add(line);
   }
@@ -392,12 +392,28 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
   }
   held_ -= area.chunks.front().Footprint();
   area.chunk_bytes -= area.chunks.front().Footprint();
+  if (std::unique_ptr<char[]> block = chunk.TakeBlock();
+      block && spare_blocks_.size() < kSpareBlocks) {
+    spare_blocks_.push_back(std::move(block));
+  }
   chunk = std::move(area.chunks.front());
   area.chunks.pop_front();
   // Only a helper that waits for room cares; waking every helper for each chunk costs more than
   // a line of the list does.
   TellRoom(lock);
   return true;
+}
+
+LineChunk AreaPool::FreshChunk(std::size_t bytes) {
+  std::unique_ptr<char[]> block;
+  if (bytes + LineChunk::kBytes / 2 <= LineChunk::kBytes) {
+    const std::lock_guard lock(mutex_);
+    if (!spare_blocks_.empty()) {
+      block = std::move(spare_blocks_.back());
+      spare_blocks_.pop_back();
+    }
+  }
+  return LineChunk(bytes, std::move(block));
 }
 
 void AreaPool::FinishArea(int k) {

@@ -96,7 +96,8 @@ class AreaPool {
   // the run is stopped (Dos::Stopped) they return at once with nothing, and the helpers are left
   // as they are for the run's end.
   Opened WaitOpened(Dos& dos, int k);
-  // The next chunk of area k's lines into chunk; false once they have ended, with ended set.
+  // The next chunk of area k's lines into chunk, whose block is kept for the helpers' next
+  // chunks; false once they have ended, with ended set.
   bool NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended);
   // The writer is done with area k.
   void FinishArea(int k);
@@ -138,6 +139,8 @@ class AreaPool {
   bool ServeStats(Lock& lock);
   // Tells the waiting helpers that a scout asked for stats.
   void Wake();
+  // A chunk for lines of bytes of text, made on a spare block where one is kept.
+  LineChunk FreshChunk(std::size_t bytes);
   // Reads area k ahead and hands over what it gives; false when the helper lacked descriptors
   // or memory and gave the area back (it then ends).
   bool Prepare(int k);
@@ -183,6 +186,11 @@ class AreaPool {
   int writing_ = 1;                    // the area the writer is at
   std::atomic<int> writing_seen_ = 1;  // writing_, for a helper's look without the lock
   std::size_t held_ = 0;
+  // Blocks of chunks the writer is done with, for the next chunks: a block freed on the writer's
+  // thread and made anew on a helper's gives its memory back to the system and takes it again,
+  // which costs every thread of the run a TLB flush.
+  static constexpr std::size_t kSpareBlocks = 16;
+  std::vector<std::unique_ptr<char[]>> spare_blocks_;
   std::vector<std::shared_ptr<StatAhead>> stat_work_;  // of the areas that scouts read ahead
   std::vector<std::shared_ptr<Scout>> scouts_;         // waiting for a helper to run them
   int running_ = 0;                                    // helpers that have not ended

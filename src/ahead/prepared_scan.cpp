@@ -26,7 +26,7 @@ void PreparedScan::Skip(int code) {
 
 bool PreparedScan::AtEnd() {
   if (own_) return own_->AtEnd();
-  while (next_ == chunk_.lines().size()) {
+  while (chunk_.Done(cursor_)) {
     if (at_end_) {
       if (ended_.given_back) {
         TakeOver(*ended_.given_back);
@@ -35,8 +35,7 @@ bool PreparedScan::AtEnd() {
       if (ended_.stop) dos_.Halt(*ended_.stop);
       return true;
     }
-    next_ = 0;
-    repeated_ = 0;
+    cursor_ = {};
     if (!pool_.NextChunk(dos_, k_, chunk_, ended_)) {
       chunk_ = LineChunk();
       at_end_ = true;
@@ -48,14 +47,7 @@ bool PreparedScan::AtEnd() {
 
 ScanLine PreparedScan::ReadLine() {
   if (own_) return own_->ReadLine();
-  if (next_ < chunk_.lines().size()) {
-    if (repeated_ < chunk_.Repeats(next_)) {
-      ++repeated_;
-      return chunk_.lines()[next_];
-    }
-    repeated_ = 0;
-    return chunk_.lines()[next_++];
-  }
+  if (!chunk_.Done(cursor_)) return chunk_.Read(cursor_);
   return {};  // read past the end, which AtEnd told: AreaScan gives the empty line there
 }
 

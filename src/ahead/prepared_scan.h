@@ -51,8 +51,7 @@ class PreparedScan {
   int open_status_ = 0;
   AreaTotals totals_;
   LineChunk chunk_;
-  std::size_t next_ = 0;      // the next line of chunk_
-  std::size_t repeated_ = 0;  // how often it was given again (its repeats)
+  LineChunk::Cursor cursor_;  // the next line of chunk_
   bool at_end_ = false;       // every chunk taken; ended_ holds how the lines ended
   AreaPool::Ended ended_;
 };
