@@ -15,6 +15,8 @@ namespace orbilex {
 namespace {
 
 constexpr auto kBreakPoll = std::chrono::milliseconds(20);
+// The writer wakes the helpers that wait for room each time it freed this part of the memory.
+constexpr std::size_t kTellSteps = 32;
 
 }  // namespace
 
@@ -343,6 +345,11 @@ void AreaPool::Wake() {
 template <class Ready>
 bool AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
   while (!ready()) {
+    // What the writer freed and did not tell yet may be what a helper waits for.
+    if (untold_ > 0) {
+      untold_ = 0;
+      if (room_waiters_ > 0) room_.notify_all();
+    }
     writer_waits_ = true;
     const std::cv_status waited = ready_.wait_for(lock, kBreakPoll);
     writer_waits_ = false;
@@ -396,11 +403,15 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
       block && spare_blocks_.size() < kSpareBlocks) {
     spare_blocks_.push_back(std::move(block));
   }
+  untold_ += area.chunks.front().Footprint();
   chunk = std::move(area.chunks.front());
   area.chunks.pop_front();
-  // Only a helper that waits for room cares; waking every helper for each chunk costs more than
-  // a line of the list does.
-  TellRoom(lock);
+  // Only a helper that waits for room cares, and it is woken for some memory at once: waking
+  // every helper for each chunk costs more than the chunk's lines do.
+  if (untold_ >= budget_ / kTellSteps) {
+    untold_ = 0;
+    TellRoom(lock);
+  }
   return true;
 }
 
@@ -418,6 +429,7 @@ LineChunk AreaPool::FreshChunk(std::size_t bytes) {
 
 void AreaPool::FinishArea(int k) {
   Lock lock(mutex_);
+  untold_ = 0;  // told below
   Area& area = AreaOf(k);
   for (const LineChunk& chunk : area.chunks) held_ -= chunk.Footprint();
   prepared_.erase(k);

@@ -181,6 +181,9 @@ class AreaPool {
   int idle_ = 0;                   // helpers waiting on work_
   int room_waiters_ = 0;           // helpers waiting on room_
   bool writer_waits_ = false;      // the writer waits on ready_ for area writing_
+  // Chunk bytes the writer took since it last woke the room waiters: it wakes them in steps of
+  // some memory, and whenever it waits itself, not for every chunk.
+  std::size_t untold_ = 0;
   std::map<int, std::unique_ptr<Area>> prepared_;
   int next_ = 1;                       // the next area a helper takes
   int writing_ = 1;                    // the area the writer is at
