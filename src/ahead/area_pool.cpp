@@ -249,24 +249,36 @@ void AreaPool::Read(int k, Reading& reading) {
   reading.opened = true;
   HandOpenWhenWaited(k, reading);
 
-  if (reading.stats) {
+  // The scout starts with the first line that names a file: a list of empty lines asks for no
+  // stat, and a second reading of it only takes a thread.
+  const auto start_scout = [&](std::size_t lines) {
     reading.scout = std::make_shared<Scout>(std::make_unique<BudgetHost>(host_, *this, k, true),
                                             reading.stats, settings_, areas_, k);
+    reading.scout->Follow(lines);
     {
       const std::lock_guard lock(mutex_);
       stat_work_.push_back(reading.stats);
       scouts_.push_back(reading.scout);
     }
     work_.notify_all();
-  }
+  };
+  constexpr std::size_t kFollowSteps = Scout::kLead / 4;
   reading.chunk = FreshChunk(0);
-  for (std::size_t lines = 0;; ++lines) {
+  for (std::size_t lines = 0, follow = kFollowSteps;; ++lines) {
     const ScanPosition before = scan.Position();
     if (reading.open) HandOpenWhenWaited(k, reading);
-    if (reading.scout && lines % (Scout::kLead / 4) == 0) reading.scout->Follow(lines);
+    if (reading.scout && --follow == 0) {
+      reading.scout->Follow(lines);
+      follow = kFollowSteps;
+    }
     if (scan.AtEnd()) break;
     const ScanLine line = scan.ReadLine();
     if (reading.short_of_room || dos.Stopped()) break;
+    if (scan.ReadAnEmptyLine() && reading.chunk.AddRepeat()) continue;
+    if (reading.stats && !reading.scout &&
+        (line.kind != ScanLine::Kind::kSkipped || !line.file.name.empty())) {
+      start_scout(lines);
+    }
     if (!reading.chunk.Fits(line)) {
       if (!Hand(k, reading, &reading.chunk, nullptr)) {
         reading.done = true;

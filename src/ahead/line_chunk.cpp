@@ -11,12 +11,10 @@ static_assert(sizeof(ListedFile) == 3 * sizeof(std::string_view) + 3 * sizeof(st
 
 namespace {
 
-// A line's first byte: its kind in the low two bits, then its marks.
+// A line's first byte: its kind in the low two bits, then its marks (or kBlankRun alone).
 constexpr unsigned char kKindBits = 0x03;
 constexpr unsigned char kFreeDownload = 0x04;
 constexpr unsigned char kUnlisted = 0x08;
-// A run of lines that give nothing, its count of repeats in the four bytes that follow.
-constexpr unsigned char kBlankRun = 0x10;
 
 // The second byte of any other line: which of its fields are not empty (or not 0), each then
 // following in this order, a text as its length and its bytes, a number as itself, seven bits
@@ -31,14 +29,6 @@ enum Field : unsigned char {
   kModified = 0x40,
   kIndent = 0x80,
 };
-// The most bytes a line takes besides its texts: its two bytes and ten for each field.
-constexpr std::size_t kMostOverhead = 2 + 8 * 10;
-
-bool IsBlank(const ScanLine& line) {
-  return line.kind == ScanLine::Kind::kSkipped && LineChunk::TextSize(line) == 0 &&
-         line.file.size == 0 && line.file.modified == 0 && line.continuation_indent == 0 &&
-         !line.file.free_download && !line.file.unlisted;
-}
 
 char* PutNumber(char* at, std::uint64_t n) {
   while (n >= 0x80) {
@@ -80,29 +70,9 @@ LineChunk::LineChunk(std::size_t bytes, std::unique_ptr<char[]> block)
                                         : std::unique_ptr<char[]>(new char[capacity_]);
 }
 
-std::size_t LineChunk::TextSize(const ScanLine& line) {
-  return line.file.name.size() + line.file.description.size() +
-         line.file.description_as_written.size() + line.continuation.size() +
-         line.continuation_as_written.size();
-}
-
-bool LineChunk::Fits(const ScanLine& line) const {
-  return read_ < kMostRead && used_ + TextSize(line) + kMostOverhead <= capacity_;
-}
-
-void LineChunk::Add(const ScanLine& line) {
-  ++read_;
+void LineChunk::AddLine(const ScanLine& line) {
   char* at = bytes_.get() + used_;
   if (IsBlank(line)) {
-    if (last_blank_ != SIZE_MAX) {
-      std::uint32_t repeats = 0;
-      std::memcpy(&repeats, bytes_.get() + last_blank_ + 1, sizeof repeats);
-      if (repeats < UINT32_MAX) {
-        ++repeats;
-        std::memcpy(bytes_.get() + last_blank_ + 1, &repeats, sizeof repeats);
-        return;
-      }
-    }
     last_blank_ = used_;
     *at++ = static_cast<char>(kBlankRun);
     const std::uint32_t none = 0;
@@ -110,7 +80,7 @@ void LineChunk::Add(const ScanLine& line) {
     used_ += 1 + sizeof none;
     return;
   }
-  last_blank_ = SIZE_MAX;
+  last_blank_ = kNoRun;
   const ListedFile& file = line.file;
   unsigned char head = static_cast<unsigned char>(line.kind) & kKindBits;
   if (file.free_download) head |= kFreeDownload;
@@ -138,21 +108,10 @@ void LineChunk::Add(const ScanLine& line) {
   used_ = static_cast<std::size_t>(at - bytes_.get());
 }
 
-ScanLine LineChunk::Read(Cursor& cursor) const {
+ScanLine LineChunk::ReadLine(Cursor& cursor) const {
   ScanLine line;
   const char* at = bytes_.get() + cursor.at;
   const auto head = static_cast<unsigned char>(*at++);
-  if ((head & kBlankRun) != 0) {
-    std::uint32_t repeats = 0;
-    std::memcpy(&repeats, at, sizeof repeats);
-    if (cursor.given < repeats) {
-      ++cursor.given;
-    } else {
-      cursor.given = 0;
-      cursor.at += 1 + sizeof repeats;
-    }
-    return line;
-  }
   line.kind = static_cast<ScanLine::Kind>(head & kKindBits);
   ListedFile& file = line.file;
   file.free_download = (head & kFreeDownload) != 0;

@@ -18,6 +18,8 @@ Scout::Scout(std::unique_ptr<Host> host, std::shared_ptr<StatAhead> ahead, const
 }
 
 bool Scout::MayRead() {
+  if (finished_) return false;
+  if (read_ < followed_.load(std::memory_order_relaxed) + kLead) return true;
   std::unique_lock lock(mutex_);
   moved_.wait(lock, [&] { return finished_ || read_ < followed_ + kLead; });
   return !finished_;

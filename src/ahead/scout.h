@@ -47,10 +47,12 @@ class Scout {
   bool short_of_room_ = false;  // a call lacked descriptors or memory: the scout gives up
   AreaScan scan_;
   std::size_t read_ = 0;  // on the scout's thread
+  // Set under mutex_, and read without it while the scout may read on: a lock per line costs
+  // more than a line of a list of empty lines does.
   std::mutex mutex_;
   std::condition_variable moved_;
-  std::size_t followed_ = 0;  // under mutex_
-  bool finished_ = false;
+  std::atomic<std::size_t> followed_ = 0;
+  std::atomic<bool> finished_ = false;
 };
 
 template <class Wake>

@@ -123,12 +123,14 @@ bool AreaScan::SkipTo(const ScanPosition& at) {
 
 ScanLine AreaScan::ReadLine() {
   ++reads_;
+  read_empty_ = false;
   if (unlisted_started_) return ReadUnlistedLine();
   const std::string_view text = list_.ReadLineView();
   if (list_.Failed()) return {};  // the run is stopped: no lookup of a line cut short
   // An empty line names no file, and no continuation line after it belongs to one.
   if (text.empty()) {
     last_lookup_found_ = false;
+    read_empty_ = true;
     return {};
   }
   const ListLine line = lines_.Read(text);

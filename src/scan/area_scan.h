@@ -67,6 +67,9 @@ class AreaScan {
   bool ListEnded() { return unlisted_started_ || list_.AtEndOfFile(); }
   // The next line; its texts hold until the next call.
   ScanLine ReadLine();
+  // Whether the line ReadLine gave last was an empty line of the list (a skipped line with
+  // nothing in it): a reader that keeps such lines as a count needs no look at its fields.
+  bool ReadAnEmptyLine() const { return read_empty_; }
   // 0, or the DOS code of the failure.
   int Close() { return list_absent_ ? 0 : list_.CloseFile(); }
 
@@ -98,6 +101,7 @@ class AreaScan {
   AreaTotals totals_;
   std::size_t reads_ = 0;
   bool last_lookup_found_ = false;  // continuation lines before the first name line belong nowhere
+  bool read_empty_ = false;
   FoundFile found_;
   PreparedBuffer prepared_;
   // LISTUNLISTED: the names and patterns that found a file, then the files none of them named.

@@ -115,6 +115,26 @@ TEST(LineChunkTest, BlankLinesInARowAreGivenAsOftenAsTheyWereAdded) {
   }
 }
 
+TEST(LineChunkTest, ARepeatIsTakenOnlyAfterABlankLineAndCountsAsOne) {
+  LineChunk chunk(0);
+  EXPECT_FALSE(chunk.AddRepeat()) << "no line yet";
+  chunk.Add(Entry("A.ZIP", 1, 0, "", "", false, false));
+  EXPECT_FALSE(chunk.AddRepeat()) << "the last line names a file";
+  chunk.Add(Skipped());
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(chunk.AddRepeat());
+  chunk.Add(Continuation("c", "", 0));
+  EXPECT_FALSE(chunk.AddRepeat()) << "the run ended";
+  std::vector<ScanLine> lines = {Entry("A.ZIP", 1, 0, "", "", false, false)};
+  for (int i = 0; i < 6; ++i) lines.push_back(Skipped());
+  lines.push_back(Continuation("c", "", 0));
+  std::size_t i = 0;
+  for (LineChunk::Cursor cursor; !chunk.Done(cursor); ++i) {
+    ASSERT_LT(i, lines.size());
+    ExpectSame(lines[i], chunk.Read(cursor), i);
+  }
+  EXPECT_EQ(i, lines.size());
+}
+
 TEST(LineChunkTest, AChunkTakesAtMostItsCountOfReadLines) {
   LineChunk chunk(0);
   for (std::size_t i = 0; i < LineChunk::kMostRead; ++i) {
@@ -122,6 +142,7 @@ TEST(LineChunkTest, AChunkTakesAtMostItsCountOfReadLines) {
     chunk.Add(Skipped());
   }
   EXPECT_FALSE(chunk.Fits(Skipped()));
+  EXPECT_FALSE(chunk.AddRepeat());
   std::size_t given = 0;
   for (LineChunk::Cursor cursor; !chunk.Done(cursor); ++given) chunk.Read(cursor);
   EXPECT_EQ(given, LineChunk::kMostRead);
