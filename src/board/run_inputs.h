@@ -22,7 +22,9 @@ struct RunInput {
 };
 
 // The run's inputs that resolve to a place: the configuration file, the banner, the area control
-// file and the maximus.toml beside an areas.toml, and each area's list.
-std::vector<RunInput> RunInputs(Dos& dos, const Settings& settings, const AreaTable& areas);
+// file and the maximus.toml beside an areas.toml, and each area's list. The lists of many areas
+// are looked up by up to threads threads; the inputs are the same with any number.
+std::vector<RunInput> RunInputs(Dos& dos, const Settings& settings, const AreaTable& areas,
+                                int threads = 1);
 
 }  // namespace orbilex

@@ -69,7 +69,7 @@ void ListingForms::CheckDistinct() {
     dos_.console().WriteLine(LineKind::kError, Join({text, path}));
     dos_.Halt(Stop::End(1));
   };
-  const std::vector<RunInput> inputs = RunInputs(dos_, settings_, areas_);
+  const std::vector<RunInput> inputs = RunInputs(dos_, settings_, areas_, ThreadCount(dos_.host()));
   if (!IsAcceptedFileUrl(settings_.HtmlFileUrl)) {
     dos_.console().Error(
         Join({"HTMLFILEURL must be an http:, https: or relative URL : ", settings_.HtmlFileUrl}));
