@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-#include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "host/forwarding_host.h"
 #include "support/fake_run.h"
+#include "support/helper_short_of_memory.h"
 
 namespace orbilex {
 namespace {
@@ -110,27 +107,6 @@ TEST(WalkAreaTreeTest, ThreadsWalkAsOneThreadDoes) {
   }
 }
 
-// Memory that runs out on a thread other than the caller's: the nth listing made there throws
-// std::bad_alloc.
-class ShortOfMemoryHost final : public ForwardingHost {
- public:
-  ShortOfMemoryHost(Host& inner, int nth)
-      : ForwardingHost(inner), caller_(std::this_thread::get_id()), nth_(nth) {}
-  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
-    if (std::this_thread::get_id() != caller_) {
-      const std::lock_guard lock(mutex_);
-      if (++calls_ == nth_) throw std::bad_alloc();
-    }
-    return ForwardingHost::ListDirectory(path, entries);
-  }
-
- private:
-  const std::thread::id caller_;
-  const int nth_;
-  std::mutex mutex_;
-  int calls_ = 0;
-};
-
 // A helper short of memory gives its directory back and stops: the walk is one thread's. Memory
 // that runs out on the caller's thread ends the walk as it does without threads.
 TEST(WalkAreaTreeTest, AHelperShortOfMemoryLeavesItsDirectoryToTheOthers) {
@@ -138,7 +114,7 @@ TEST(WalkAreaTreeTest, AHelperShortOfMemoryLeavesItsDirectoryToTheOthers) {
   AddThreadsTree(system.host);
   const TreeWalk one = WalkAreaTree(system.dos, "\\CD", "FILES.BBS", 1);
   for (const int nth : {1, 5, 30}) {
-    ShortOfMemoryHost host(system.host, nth);
+    testing::HelperShortOfMemoryHost host(system.host, FakeHost::Op::kListDirectory, nth);
     Dos dos(host);
     const TreeWalk many = WalkAreaTree(dos, "\\CD", "FILES.BBS", 4);
     EXPECT_EQ(Paths(many), Paths(one)) << nth;

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-#include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "host/forwarding_host.h"
 #include "support/fake_run.h"
+#include "support/helper_short_of_memory.h"
 
 namespace orbilex {
 namespace {
@@ -36,26 +33,6 @@ std::vector<std::string> Described(const std::vector<RunInput>& inputs) {
   return lines;
 }
 
-// Memory that runs out on a thread other than the caller's: its nth stat throws std::bad_alloc.
-class ShortOfMemoryHost final : public ForwardingHost {
- public:
-  ShortOfMemoryHost(Host& inner, int nth)
-      : ForwardingHost(inner), caller_(std::this_thread::get_id()), nth_(nth) {}
-  PathInfo Stat(const std::string& path) override {
-    if (std::this_thread::get_id() != caller_) {
-      const std::lock_guard lock(mutex_);
-      if (++calls_ == nth_) throw std::bad_alloc();
-    }
-    return ForwardingHost::Stat(path);
-  }
-
- private:
-  const std::thread::id caller_;
-  const int nth_;
-  std::mutex mutex_;
-  int calls_ = 0;
-};
-
 // Threads look the lists up in any order; the inputs are one thread's, also where a helper runs
 // out of memory (its area is then looked up by the caller).
 TEST(RunInputsTest, ThreadsFindTheInputsOneThreadFinds) {
@@ -70,7 +47,7 @@ TEST(RunInputsTest, ThreadsFindTheInputsOneThreadFinds) {
     EXPECT_EQ(Described(RunInputs(system.dos, settings, areas, threads)), one) << threads;
   }
   for (const int nth : {1, 40, 200}) {
-    ShortOfMemoryHost host(system.host, nth);
+    testing::HelperShortOfMemoryHost host(system.host, FakeHost::Op::kStat, nth);
     Dos dos(host);
     EXPECT_EQ(Described(RunInputs(dos, settings, areas, 4)), one) << nth;
   }
