@@ -313,7 +313,7 @@ bool AreaPool::Hand(int k, Reading& reading, LineChunk* chunk, Ended* ended) {
       if (stopping_ || k < writing_) return true;
       const Area& area = AreaOf(k);
       if (area.chunks.empty()) return true;
-      return k == writing_ ? held_ + footprint <= budget_ : AheadFits(footprint);
+      return k == writing_ ? held_ + footprint <= budget_ : AheadFits(k, footprint);
     });
     --room_waiters_;
     if (stopping_ || k < writing_) return false;
@@ -456,7 +456,7 @@ void AreaPool::FinishArea(int k) {
 
 AreaPool::Room AreaPool::ReserveListing(int k, std::size_t bytes, bool scout) {
   Lock lock(mutex_);
-  const auto fits = [&] { return AheadFits(bytes); };
+  const auto fits = [&] { return AheadFits(k, bytes); };
   if (!scout && !(stopping_ || k <= writing_ || fits())) {
     ++room_waiters_;
     room_.wait(lock, [&] { return stopping_ || k <= writing_ || fits(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -131,9 +132,14 @@ class AreaPool {
   // Whether a helper may take area next_ now.
   bool MayTake() const;
   bool HasStats() const;
-  // Whether bytes more fit for the helpers ahead (under the lock).
-  bool AheadFits(std::size_t bytes) const {
-    return bytes <= ahead_budget() && held_ + bytes <= ahead_budget();
+  // Whether bytes more fit for area k's helper ahead (under the lock). The nearer an area is to
+  // the writer, the more of the memory it may fill: the area the writer comes to next gets all
+  // of it, the farthest half, so that areas far ahead never hold the room the next one needs.
+  bool AheadFits(int k, std::size_t bytes) const {
+    const std::size_t beyond = static_cast<std::size_t>(std::max(k - writing_ - 1, 0));
+    const std::size_t share = ahead_budget() - ahead_budget() / 2 * beyond /
+                                                   static_cast<std::size_t>(std::max(ahead_, 1));
+    return bytes <= share && held_ + bytes <= share;
   }
   // Makes stats that a scout asked for; false when none was waiting.
   bool ServeStats(Lock& lock);
