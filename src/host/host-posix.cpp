@@ -22,6 +22,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "host/host.h"
@@ -81,11 +82,14 @@ extern "C" void OnWake(int) {
 // The directory last listed on this thread, kept open: the sizes of the files found in it are
 // then asked relative to it, without walking the whole path once more for each file. One per
 // thread, as each helper thread of the scan lists its own directories.
+// The directory stream itself is kept (its descriptor is the one asked relative to), so that a
+// listing costs no second descriptor and no closing of the one before beside its own.
 struct ListedDirectory {
+  DIR* dir = nullptr;
   int fd = -1;
   std::string path;
   ~ListedDirectory() {
-    if (fd >= 0) close(fd);
+    if (dir != nullptr) closedir(dir);
   }
 };
 thread_local ListedDirectory t_listed;
@@ -412,10 +416,17 @@ class PosixHost final : public Host {
     }
     const int read_error = errno;
     ListedDirectory& listed = t_listed;
-    if (listed.fd >= 0) close(listed.fd);
-    listed.fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-    listed.path = path;
-    closedir(dir);
+    if (listed.dir != nullptr) closedir(listed.dir);
+    listed.dir = nullptr;
+    listed.fd = -1;
+    try {
+      listed.path = path;
+    } catch (const std::bad_alloc&) {
+      closedir(dir);
+      throw;
+    }
+    listed.dir = dir;
+    listed.fd = dir_fd;
     return FromErrno(read_error);
   }
 
