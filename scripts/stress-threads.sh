@@ -82,6 +82,17 @@ finish() {
     -e 's/^\(HardDrive free space :\)[0-9]*/\1N/' "$1.console" > "$1.masked"
   for f in "${outputs[@]}"; do cp "$f" "$1.$f" 2> /dev/null || : > "$1.$f"; done
 }
+# handler_ready: waits (at most about 10 s) until the run catches SIGTERM, or has ended: a break
+# sent before the program set its handler ends it the system's way (143), before it did anything.
+handler_ready() {
+  local mask i
+  for i in $(seq 1 1000); do
+    mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$run/status" 2> /dev/null) || return 0
+    [ -n "$mask" ] || return 0
+    [ $((0x$mask & 0x4000)) != 0 ] && return 0
+    sleep 0.01
+  done
+}
 same_as_one() {
   local name=$1 out=$2 f
   for f in "${outputs[@]}"; do
@@ -115,9 +126,10 @@ for round in $(seq 1 "$rounds"); do
     same_as_one "$name" "$work/many"
     no_temp_files "$name"
 
-    # A break at a random moment within the first 0.4 s of the run.
+    # A break at a random moment within the first 0.4 s after the run set its break handler.
     name="$name, break"
     start "$threads" "$work/broken"
+    handler_ready
     sleep "0.$(printf '%03d' $((RANDOM % 400)))"
     kill -TERM "$run" 2> /dev/null
     finish "$work/broken"
