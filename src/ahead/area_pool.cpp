@@ -126,6 +126,7 @@ bool AreaPool::HasStats() const {
 
 void AreaPool::Helper() {
   host_.BlockBreaks();
+  DosPaths::MatchedDirectories matched;
   for (bool goes_on = true; goes_on;) {
     Lock lock(mutex_);
     ++idle_;
@@ -151,7 +152,7 @@ void AreaPool::Helper() {
     }
     const int k = next_++;
     lock.unlock();
-    goes_on = Prepare(k);
+    goes_on = Prepare(k, matched);
   }
   const std::lock_guard lock(mutex_);
   --running_;
@@ -171,10 +172,10 @@ bool AreaPool::ServeStats(Lock& lock) {
   return false;
 }
 
-bool AreaPool::Prepare(int k) {
+bool AreaPool::Prepare(int k, DosPaths::MatchedDirectories& matched) {
   Reading reading;
   try {
-    Read(k, reading);
+    Read(k, reading, matched);
   } catch (const std::bad_alloc&) {
     reading.short_of_room = true;
   } catch (const std::system_error&) {
@@ -207,7 +208,7 @@ bool AreaPool::Prepare(int k) {
   return true;
 }
 
-void AreaPool::Read(int k, Reading& reading) {
+void AreaPool::Read(int k, Reading& reading, DosPaths::MatchedDirectories& matched) {
   // With more helpers than areas left, a scout runs ahead and this area's lookups overlap too.
   // The directories listed count against the memory.
   BudgetHost base(host_, *this, k, false);
@@ -224,6 +225,13 @@ void AreaPool::Read(int k, Reading& reading) {
     reading.short_of_room = true;
     return false;
   });
+  // Its directories matched in other capitals go on to its next area, however this one ends.
+  struct KeepMatched {
+    DosPaths& paths;
+    DosPaths::MatchedDirectories& matched;
+    ~KeepMatched() { matched = paths.TakeMatchedDirectories(); }
+  } keep_matched{dos.paths(), matched};
+  dos.paths().KeepMatchedDirectories(std::move(matched));
   AreaScan scan(dos, settings_, areas_, k);
   Opened opened;
   std::string host_path;

@@ -17,6 +17,7 @@
 #include "ahead/stat_ahead.h"
 #include "board/area_table.h"
 #include "board/settings.h"
+#include "dos/dos_paths.h"
 #include "dos/stop.h"
 #include "scan/area_scan.h"
 #include "scan/scanned_area.h"
@@ -148,9 +149,10 @@ class AreaPool {
   // A chunk for lines of bytes of text, made on a spare block where one is kept.
   LineChunk FreshChunk(std::size_t bytes);
   // Reads area k ahead and hands over what it gives; false when the helper lacked descriptors
-  // or memory and gave the area back (it then ends).
-  bool Prepare(int k);
-  void Read(int k, Reading& reading);
+  // or memory and gave the area back (it then ends). matched is the helper's directories
+  // matched in other capitals, kept from one of its areas to the next.
+  bool Prepare(int k, DosPaths::MatchedDirectories& matched);
+  void Read(int k, Reading& reading, DosPaths::MatchedDirectories& matched);
   // Stops the helpers and waits for them; with dos, polling it for a break.
   void Stop(Dos* dos);
   // Publishes what reading holds of area k: its open, while the reading still holds it (an area

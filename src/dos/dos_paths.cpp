@@ -163,6 +163,12 @@ int DosPaths::ResolvePath(std::string_view dos_path, std::string& host_path, boo
   return ResolveComponents(std::move(base), SplitComponents(dos_path), directory, host_path);
 }
 
+DosPaths::MatchedDirectories DosPaths::TakeMatchedDirectories() {
+  MatchedDirectories matched = std::move(matched_directories_);
+  matched_directories_.clear();
+  return matched;
+}
+
 FoundFile DosPaths::FindFile(std::string_view directory, std::string_view name) {
   FoundFile found;
   if (!last_search_known_ || directory != last_search_dir_) {

@@ -63,6 +63,16 @@ class DosPaths {
   // The first plain file in directory that name (a pattern with "?" and "*") matches.
   FoundFile FindFile(std::string_view directory, std::string_view name);
 
+  // The directories matched in other capitals, by the host path as spelt (see below).
+  using MatchedDirectories = std::unordered_map<std::string, std::string>;
+  // Handed from one DosPaths to the next that a thread makes over the same host (a pool
+  // helper's next area), so that the next resolves them without a failing lookup and a listing
+  // of the directory above, as one DosPaths kept for every area does.
+  MatchedDirectories TakeMatchedDirectories();
+  void KeepMatchedDirectories(MatchedDirectories matched) {
+    matched_directories_ = std::move(matched);
+  }
+
  private:
   // The index of host_dir, read once and kept until another directory is asked for.
   const DirIndex* IndexOf(const std::string& host_dir, HostError& error);
@@ -85,7 +95,7 @@ class DosPaths {
   // by the host path as spelt: every area below a configured C:\FILES that the disk spells
   // "files" is resolved without a failing lookup and a listing of the directory above it.
   static constexpr std::size_t kMostMatchedDirectories = 1024;
-  std::unordered_map<std::string, std::string> matched_directories_;
+  MatchedDirectories matched_directories_;
 };
 
 }  // namespace orbilex
