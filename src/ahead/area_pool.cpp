@@ -17,6 +17,8 @@ namespace {
 constexpr auto kBreakPoll = std::chrono::milliseconds(20);
 // The writer wakes the helpers that wait for room each time it freed this part of the memory.
 constexpr std::size_t kTellSteps = 32;
+// An idle helper is woken each time the window of areas ahead grew by this part of it.
+constexpr int kWakeParts = 4;
 
 }  // namespace
 
@@ -370,6 +372,10 @@ bool AreaPool::Await(Dos& dos, Lock& lock, Ready ready) {
       untold_ = 0;
       if (room_waiters_ > 0) room_.notify_all();
     }
+    if (untold_areas_ > 0) {
+      untold_areas_ = 0;
+      if (idle_ > 0) work_.notify_all();
+    }
     writer_waits_ = true;
     const std::cv_status waited = ready_.wait_for(lock, kBreakPoll);
     writer_waits_ = false;
@@ -455,11 +461,14 @@ void AreaPool::FinishArea(int k) {
   prepared_.erase(k);
   writing_ = k + 1;
   writing_seen_ = k + 1;
-  // The window of areas ahead grew by one: one idle helper takes it. The memory that the area
-  // held, and the budget of the area being written, are the room waiters' concern.
-  const bool idle = idle_ > 0;
+  // The window of areas ahead grew by one: an idle helper takes it with the next few, as the
+  // wake-up of a helper per area costs the writer more than a small area does; a helper that
+  // ends an area takes what is there without one. The memory that the area held, and the
+  // budget of the area being written, are the room waiters' concern.
+  const bool wake = ++untold_areas_ >= std::max(ahead_ / kWakeParts, 1) && idle_ > 0;
+  if (wake) untold_areas_ = 0;
   TellRoom(lock);
-  if (idle) work_.notify_one();
+  if (wake) work_.notify_one();
 }
 
 AreaPool::Room AreaPool::ReserveListing(int k, std::size_t bytes, bool scout) {

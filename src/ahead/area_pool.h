@@ -192,6 +192,9 @@ class AreaPool {
   // Chunk bytes the writer took since it last woke the room waiters: it wakes them in steps of
   // some memory, and whenever it waits itself, not for every chunk.
   std::size_t untold_ = 0;
+  // Areas the window ahead grew by since an idle helper was last woken for them: a helper is
+  // woken for some areas at once, and whenever the writer waits, not for every area.
+  int untold_areas_ = 0;
   std::map<int, std::unique_ptr<Area>> prepared_;
   int next_ = 1;                       // the next area a helper takes
   int writing_ = 1;                    // the area the writer is at
