@@ -419,16 +419,18 @@ bool AreaPool::NextChunk(Dos& dos, int k, LineChunk& chunk, Ended& ended) {
     return false;
   }
   Area& area = AreaOf(k);
+  // The writer is done with the chunk it read last; its block serves a helper's next chunk, also
+  // at an area's end: on a board of small areas most areas fill one chunk.
+  if (std::unique_ptr<char[]> block = chunk.TakeBlock();
+      block && spare_blocks_.size() < kSpareBlocks) {
+    spare_blocks_.push_back(std::move(block));
+  }
   if (area.chunks.empty()) {
     ended = area.end;
     return false;
   }
   held_ -= area.chunks.front().Footprint();
   area.chunk_bytes -= area.chunks.front().Footprint();
-  if (std::unique_ptr<char[]> block = chunk.TakeBlock();
-      block && spare_blocks_.size() < kSpareBlocks) {
-    spare_blocks_.push_back(std::move(block));
-  }
   untold_ += area.chunks.front().Footprint();
   chunk = std::move(area.chunks.front());
   area.chunks.pop_front();
