@@ -201,6 +201,40 @@ class UnlistableHost final : public ForwardingHost {
 // An area whose list names files but whose directory is missing or cannot be listed is said on a
 // line after its count, with the DOS message of the directory's failure; its count stays. A
 // list that names no file makes no lookup and says nothing. One thread or many, alike.
+// Areas below a directory that the configuration spells in other capitals than the disk: each
+// helper finds it once for all the areas it reads, not once per area, and the helpers still
+// give what one thread gives.
+TEST(ListAreasTest, HelpersFindADirectoryInOtherCapitalsOnceForTheirAreas) {
+  const auto run = [](const char* threads, int& failing_lookups) {
+    FakeSystem fake;
+    fake.host.SetEnvironment("ORBILEX_DRIVE_C", "/bbs");
+    fake.host.SetEnvironment("ORBILEX_THREADS", threads);
+    AreaTable areas;
+    areas.Prepare();
+    for (int i = 0; i < 60; ++i) {
+      const std::string dir = "/bbs/files/a" + std::to_string(i);
+      fake.host.AddSizedFile(dir + "/F.ZIP", 10 + i);
+      fake.host.AddFile(dir + "/FILES.BBS", "F.ZIP       one\r\n");
+      areas.AddPath("C:\\FILES\\a" + std::to_string(i));
+      areas.AddName("Area " + std::to_string(i));
+    }
+    RecordingSink sink;
+    const Settings settings;
+    std::unique_ptr<AreaPool> pool;
+    EXPECT_EQ(RunUntilExit(fake.dos, [&] { ListAreas(fake.dos, sink, settings, areas, pool); }),
+              kReturned);
+    failing_lookups = fake.host.Calls(FakeHost::Op::kStat, "/bbs/FILES");
+    return sink.events;
+  };
+  int one_thread_lookups = 0;
+  const std::string one = run("1", one_thread_lookups);
+  EXPECT_EQ(one_thread_lookups, 1);
+  int lookups = 0;
+  EXPECT_EQ(run("4", lookups), one);
+  // The writer and each helper once, and a scout of each of the last areas.
+  EXPECT_LE(lookups, 1 + 4 + 4);
+}
+
 TEST(ListAreasTest, ADirectoryThatCannotBeListedIsSaidAfterTheCount) {
   struct Case {
     HostError error;
