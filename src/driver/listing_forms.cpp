@@ -143,6 +143,8 @@ void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
       if (o->writer) outputs.Add(*o->writer);
     }
   }
+  // Fed with every entry of the run, so it is kept only where it has something to format.
+  if (formatting_ && !formatting_->HasOutputs()) formatting_.reset();
   if (formatting_) {
     formatting_->Start();
     outputs.Add(*formatting_);
