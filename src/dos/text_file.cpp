@@ -5,7 +5,6 @@
 
 #include "dos/dos.h"
 #include "dos/dos_error.h"
-#include "dos/write_behind.h"
 #include "text/byte_words.h"
 #include "text/cp437.h"
 #include "text/text_shaping.h"
@@ -266,7 +265,6 @@ void OutputFile::CreateScratch(const OutputFile& beside) {
 
 void OutputFile::AppendTo(OutputFile& out) {
   if (!Require(state_ == State::kAppending && handle_ >= 0) || !Flush()) return;
-  if (!FinishBehind()) return WriteFailed();
   const HostError closed = dos_.host().Close(handle_);
   handle_ = -1;
   if (closed != HostError::kNone) return dos_.FatalStop(dos::kWriteFault, "write failed", name_);
@@ -324,7 +322,7 @@ void OutputFile::CutTo(std::uint64_t cut) {
   const std::uint64_t file_cut =
       flushed_out_ -
       (encoding_ == OutputEncoding::kUtf8 ? Utf8LengthOf(page_, dropped) : dropped.size());
-  if (!FinishBehind() || dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
+  if (dos_.host().Truncate(handle_, file_cut) != HostError::kNone) {
     return dos_.FatalStop(dos::kWriteFault, "write failed", name_);
   }
   flushed_ = cut;
@@ -359,7 +357,7 @@ bool OutputFile::Flush() {
     AppendUtf8(page_, bytes, encoded_);
     bytes = encoded_;
   }
-  if (!WriteOut(bytes)) {
+  if (dos_.host().Write(handle_, bytes.data(), bytes.size()) != HostError::kNone) {
     WriteFailed();
     return false;
   }
@@ -371,48 +369,13 @@ bool OutputFile::Flush() {
   }
   if (state_ == State::kCreated) {
     // Only the banner is written before appending starts; keep its end for the 0x1A rule.
-    tail_.append(as_written);
+    tail_.append(buffer_.get(), used_);
     if (tail_.size() > kEndOfFileWindow) tail_.erase(0, tail_.size() - kEndOfFileWindow);
   }
   if (copy_ != nullptr) copy_->WriteBytes(as_written);
   used_ = 0;
   return true;
 }
-
-bool OutputFile::WriteOut(std::string_view bytes) {
-  // The first buffer of a file is written at once: a small output never starts a thread, and a
-  // write that fails at once fails where it is made.
-  const bool behind = encoding_ == OutputEncoding::kAsWritten && flushed_ > 0 &&
-                      dos_.host().WritesBehind() && bytes.data() == buffer_.get();
-  if (!behind || !StartBehind()) {
-    return FinishBehind() &&
-           dos_.host().Write(handle_, bytes.data(), bytes.size()) == HostError::kNone;
-  }
-  if (!FinishBehind()) return false;
-  behind_->Hand(handle_, bytes.data(), bytes.size());
-  // The handed buffer stays as it is until the next FinishBehind; the writing goes on in the
-  // other one.
-  std::swap(buffer_, spare_);
-  return true;
-}
-
-bool OutputFile::StartBehind() {
-  if (behind_) return true;
-  try {
-    spare_ = std::make_unique_for_overwrite<char[]>(capacity_);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  auto behind = std::make_unique<WriteBehind>(dos_.host());
-  if (!behind->Start()) {
-    spare_.reset();
-    return false;
-  }
-  behind_ = std::move(behind);
-  return true;
-}
-
-bool OutputFile::FinishBehind() { return !behind_ || behind_->Wait() == HostError::kNone; }
 
 void OutputFile::WriteBytes(std::string_view bytes) {
   if (!Require(state_ != State::kClosed)) return;
@@ -453,12 +416,6 @@ bool OutputFile::SyncToDisk() {
   if (!Require(state_ != State::kClosed)) return false;
   if (handle_ < 0) return !dos_.Stopped();  // synced already
   if (!Flush()) return false;
-  if (!FinishBehind()) {
-    WriteFailed();
-    return false;
-  }
-  behind_.reset();
-  spare_.reset();
   if (dos_.host().Sync(handle_) != HostError::kNone) {
     dos_.FatalStop(dos::kWriteFault, "cannot sync", name_);
     return false;
@@ -484,7 +441,6 @@ bool OutputFile::PutInPlace() {
 
 void OutputFile::Abandon() {
   if (state_ == State::kClosed) return;
-  FinishBehind();  // its failure no longer matters: the file is dropped
   if (handle_ >= 0) dos_.host().Close(handle_);
   dos_.host().Remove(temp_path_);
   handle_ = -1;

@@ -14,7 +14,6 @@
 namespace orbilex {
 
 class Dos;
-class WriteBehind;
 
 // Byte 0x1A, the end-of-file mark of DOS text files.
 inline constexpr char kCtrlZ = 0x1A;
@@ -159,13 +158,6 @@ class OutputFile {
   // False, with the run stopped, when the write failed.
   bool Flush();
   [[gnu::cold, gnu::noinline]] void WriteFailed();
-  // Writes a flushed buffer's bytes, the full buffer itself on a thread of its own where the host
-  // allows it; false when that or the write before it failed.
-  bool WriteOut(std::string_view bytes);
-  // Makes the thread and the second buffer; false when either cannot be had.
-  bool StartBehind();
-  // Waits for the write in flight; false when it failed.
-  bool FinishBehind();
   void CutAtEndOfFileMark();
   // Keeps the first cut bytes written (as written), dropping the rest from the buffer or from
   // the flushed tail.
@@ -196,10 +188,6 @@ class OutputFile {
   std::string encoded_;             // the buffer's UTF-8 form while it is flushed
   OutputFile* copy_ = nullptr;      // receives every byte flushed
   bool cut_by_source_ = false;      // a copy: the file it copies makes its 0x1A cut
-  // The buffer being written behind, and the thread that writes it (the last member: it ends
-  // first, before the buffers go).
-  std::unique_ptr<char[]> spare_;
-  std::unique_ptr<WriteBehind> behind_;
 };
 
 }  // namespace orbilex

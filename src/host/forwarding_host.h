@@ -36,7 +36,6 @@ class ForwardingHost : public Host {
   HostError Close(FileHandle handle) override { return inner_.Close(handle); }
   HostError Sync(FileHandle handle) override { return inner_.Sync(handle); }
   void StartWriteback(FileHandle handle) override { inner_.StartWriteback(handle); }
-  bool WritesBehind() const override { return inner_.WritesBehind(); }
   HostError SyncDirectory(const std::string& path) override { return inner_.SyncDirectory(path); }
   HostError FinalPath(const std::string& path, std::string& final) override {
     return inner_.FinalPath(path, final);

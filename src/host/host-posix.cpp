@@ -262,9 +262,6 @@ class PosixHost final : public Host {
     return HostError::kNone;
   }
 
-  // write(2) on a descriptor of its own shares nothing with the other calls.
-  bool WritesBehind() const override { return true; }
-
   HostError Truncate(FileHandle handle, std::uint64_t length) override {
     const auto at = static_cast<off_t>(length);
     if (ftruncate(handle, at) != 0) return FromErrno(errno);

@@ -82,9 +82,6 @@ class Host {
   // Starts putting what was written to the file so far on the disk, without waiting for it, so
   // that the Sync at the end finds little left to do. A hint: a host may do nothing.
   virtual void StartWriteback(FileHandle /*handle*/) {}
-  // True when a file's Write may run on a thread of its own while the calling thread goes on
-  // with other calls. A host that counts its calls in one order (the fake host) says no.
-  virtual bool WritesBehind() const { return false; }
   // Makes the renames done in the directory durable, where the host can; some network file
   // systems refuse it.
   virtual HostError SyncDirectory(const std::string& path) = 0;

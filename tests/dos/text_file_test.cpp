@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "dos/dos.h"
-#include "host/forwarding_host.h"
 #include "support/fake_run.h"
 #include "text/cp437.h"
 
@@ -333,41 +332,6 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
               101);
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
-  }
-}
-
-// The fake host as a host whose writes may run on a thread of their own.
-class WritesBehindHost final : public ForwardingHost {
- public:
-  using ForwardingHost::ForwardingHost;
-  bool WritesBehind() const override { return true; }
-};
-
-// Buffers written behind the writer: the same bytes in the same order, and a failed write (the
-// nth of the file) still stops the run with 101 and keeps the earlier listing.
-TEST(OutputFileBehindTest, WritesTheSameBytesAndStopsOnAFailedWrite) {
-  std::string text;
-  for (int i = 0; text.size() < (5 << 20); ++i) text += "line " + std::to_string(i) + "\r\n";
-  for (int failing : {0, 1, 2, 3, 6}) {  // 0: none fails; the file is five and a bit buffers
-    FakeHost fake;
-    fake.AddFile("/out/ALLFILES.BBS", "earlier listing");
-    WritesBehindHost host(fake);
-    Dos dos(host);
-    OutputFile out(dos);
-    if (failing > 0) fake.FailOn(FakeHost::Op::kWrite, failing, HostError::kNoSpace);
-    const int status = RunUntilExit(dos, [&] {
-      out.CreateEmpty("/out/ALLFILES.BBS");
-      ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
-      for (std::size_t at = 0; at < text.size(); at += 1000) {
-        out.WriteText(std::string_view(text).substr(at, 1000));
-      }
-      out.CloseFile();
-      testing::CommitOutputs(dos);
-    });
-    SCOPED_TRACE(failing);
-    EXPECT_EQ(status, failing == 0 ? kReturned : 101);
-    EXPECT_EQ(fake.Contents("/out/ALLFILES.BBS"), failing == 0 ? text : "earlier listing");
-    EXPECT_EQ(fake.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
   }
 }
 
