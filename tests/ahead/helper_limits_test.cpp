@@ -17,12 +17,14 @@
 #include "host/forwarding_host.h"
 #include "host/host-fake.h"
 #include "support/fake_run.h"
+#include "support/helper_short_of_memory.h"
 #include "support/recording_sink.h"
 #include "support/run_outcome.h"
 
 namespace orbilex {
 namespace {
 
+using testing::HelperShortOfMemoryHost;
 using testing::kReturned;
 using testing::Outcome;
 using testing::RunUntilExit;
@@ -259,34 +261,6 @@ TEST(HelperLimitsTest, HelpersShortOfDescriptorsGiveTheSameResult) {
   }
 }
 
-// Memory that runs out on helper threads alone: the nth listing or stat made by a helper throws
-// std::bad_alloc, the writer's own calls succeed.
-class ShortOfMemoryHost final : public ForwardingHost {
- public:
-  ShortOfMemoryHost(Host& inner, FakeHost::Op op, int nth)
-      : ForwardingHost(inner), writer_(std::this_thread::get_id()), op_(op), nth_(nth) {}
-  HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
-    Count(FakeHost::Op::kListDirectory);
-    return ForwardingHost::ListDirectory(path, entries);
-  }
-  PathInfo Stat(const std::string& path) override {
-    Count(FakeHost::Op::kStat);
-    return ForwardingHost::Stat(path);
-  }
-
- private:
-  void Count(FakeHost::Op op) {
-    if (op != op_ || std::this_thread::get_id() == writer_) return;
-    const std::lock_guard lock(mutex_);
-    if (++calls_ == nth_) throw std::bad_alloc();
-  }
-  const std::thread::id writer_;
-  const FakeHost::Op op_;
-  const int nth_;
-  std::mutex mutex_;
-  int calls_ = 0;
-};
-
 // The area goes back to the writer from the lines the helper handed over, whether that was none
 // (the listing of its directory) or part of the list (a stat deep in it).
 TEST(HelperLimitsTest, AHelperOutOfMemoryGivesItsAreaBack) {
@@ -298,7 +272,7 @@ TEST(HelperLimitsTest, AHelperOutOfMemoryGivesItsAreaBack) {
                                 {FakeHost::Op::kStat, 3000}}) {
     for (const char* threads : {"2", "8"}) {
       FakeHost fake;
-      ShortOfMemoryHost host(fake, op, nth);
+      HelperShortOfMemoryHost host(fake, op, nth);
       AreaTable areas;
       MakeBoard(fake, areas, 6, 1500);
       EXPECT_EQ(RunBoard(fake, host, areas, threads), one)
