@@ -111,7 +111,12 @@ void ListingForms::CheckDistinct() {
 }
 
 void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
-  if (ThreadCount(dos_.host()) > 1) formatting_ = std::make_unique<FormattingThreads>(dos_.host());
+  // The threads are fed with every entry of the run, so they are made only where a page or a
+  // document is to be formatted.
+  const bool formats = !settings_.HtmlFName.empty() || !settings_.JsonFName.empty();
+  if (formats && ThreadCount(dos_.host()) > 1) {
+    formatting_ = std::make_unique<FormattingThreads>(dos_.host());
+  }
   if (!settings_.Utf8FName.empty()) {
     auto& o = *outputs_.emplace_back(
         std::make_unique<Output>(dos_, "UTF-8 listing", settings_.Utf8FName, OutputEncoding::kUtf8,
@@ -143,8 +148,6 @@ void ListingForms::Create(OutputFile& listing, ListingSinks& outputs) {
       if (o->writer) outputs.Add(*o->writer);
     }
   }
-  // Fed with every entry of the run, so it is kept only where it has something to format.
-  if (formatting_ && !formatting_->HasOutputs()) formatting_.reset();
   if (formatting_) {
     formatting_->Start();
     outputs.Add(*formatting_);

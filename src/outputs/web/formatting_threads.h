@@ -41,8 +41,6 @@ class FormattingThreads final : public ListingSink {
   // for its stack) leaves its output to the writer's thread: the same text, only not alongside
   // the scan.
   void Start();
-  // False while no output was added: nothing would be formatted, so the run leaves it out.
-  bool HasOutputs() const { return !outputs_.empty(); }
 
   void BeginRun(const RunInfo& run) override;
   void Banner(std::string_view bytes) override;
