@@ -13,7 +13,6 @@ std::size_t BudgetHost::Footprint(const std::vector<DirEntry>& entries) {
   // Each entry, its name where it does not fit in the string itself, and the index's hash slots
   // and links.
   constexpr std::size_t kShortName = 15;
-  constexpr std::size_t kIndexPerEntry = 4 + 2 * 8;
   std::size_t bytes = 0;
   for (const DirEntry& entry : entries) {
     bytes += sizeof(DirEntry) + kIndexPerEntry;

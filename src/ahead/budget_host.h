@@ -29,8 +29,11 @@ class BudgetHost final : public ForwardingHost {
 
   // What a directory index of these entries takes, roughly.
   static std::size_t Footprint(const std::vector<DirEntry>& entries);
-  // What an entry of a directory not yet read is reckoned to take.
-  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + 4 + 2 * 8 + 16;
+  // What the directory index adds to each entry: its hash slots and its link.
+  static constexpr std::size_t kIndexPerEntry = 4 + 2 * 8;
+  // What an entry of a directory not yet read is reckoned to take (with 16 bytes of name beyond
+  // the string itself).
+  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + kIndexPerEntry + 16;
   // The room first asked for a listing: the directories of most areas fit in it.
   static constexpr std::size_t kFirstRoom = 256 * 1024;
 
