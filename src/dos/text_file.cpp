@@ -407,6 +407,17 @@ void OutputFile::WriteChar(char c) {
 
 void OutputFile::WriteLineEnd() { WriteText("\r\n"); }
 
+char* OutputFile::RoomBeside(std::size_t most) {
+  if (beside_.size() < most) beside_.resize(most);
+  room_beside_ = true;
+  return beside_.data();
+}
+
+void OutputFile::KeepBeside(const char* end) {
+  room_beside_ = false;
+  WriteText(std::string_view(beside_.data(), static_cast<std::size_t>(end - beside_.data())));
+}
+
 void OutputFile::CloseFile() {
   if (!Require(state_ == State::kAppending) || !Flush()) return;
   state_ = State::kWritten;

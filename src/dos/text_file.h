@@ -108,6 +108,22 @@ class OutputFile {
   void WriteText(std::string_view text);
   void WriteChar(char c);
   void WriteLineEnd();
+  // Room for at most most bytes that the caller puts together in place, a listing row with all
+  // its pieces, and keeps with Keep(end), end lying within the room; nothing else is written in
+  // between. Near the buffer's end the room lies beside it and Keep writes it on as WriteText
+  // does, so the file gets the same writes either way.
+  char* Room(std::size_t most) {
+    if (state_ == State::kAppending && most < capacity_ - used_) [[likely]]
+      return buffer_.get() + used_;
+    return RoomBeside(most);
+  }
+  void Keep(const char* end) {
+    if (!room_beside_) [[likely]] {
+      used_ = static_cast<std::size_t>(end - buffer_.get());
+      return;
+    }
+    KeepBeside(end);
+  }
   // Raw bytes, allowed as soon as the file is created (the banner copy). Also the way on for a
   // text that fills the buffer, kept out of line so the writes of short texts stay short.
   [[gnu::noinline]] void WriteBytes(std::string_view bytes);
@@ -155,6 +171,8 @@ class OutputFile {
     return false;
   }
   [[gnu::cold, gnu::noinline]] void NotAllowed();
+  [[gnu::noinline]] char* RoomBeside(std::size_t most);
+  [[gnu::noinline]] void KeepBeside(const char* end);
   // False, with the run stopped, when the write failed.
   bool Flush();
   [[gnu::cold, gnu::noinline]] void WriteFailed();
@@ -188,6 +206,8 @@ class OutputFile {
   std::string encoded_;             // the buffer's UTF-8 form while it is flushed
   OutputFile* copy_ = nullptr;      // receives every byte flushed
   bool cut_by_source_ = false;      // a copy: the file it copies makes its 0x1A cut
+  std::vector<char> beside_;        // a Room that did not fit into the buffer's rest
+  bool room_beside_ = false;        // the Room given lies in beside_
 };
 
 }  // namespace orbilex

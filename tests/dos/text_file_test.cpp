@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "dos/dos.h"
+#include "host/forwarding_host.h"
 #include "support/fake_run.h"
 #include "text/cp437.h"
 
@@ -333,6 +336,59 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
     EXPECT_EQ(local.host.Contents("/out/ALLFILES.BBS"), "earlier listing");
     EXPECT_EQ(local.host.Names("/out"), std::vector<std::string>{"ALLFILES.BBS"});
   }
+}
+
+// The fake host, recording the writes of each file.
+class RecordingHost final : public ForwardingHost {
+ public:
+  using ForwardingHost::ForwardingHost;
+  struct File {
+    std::vector<std::size_t> writes;  // their lengths
+  };
+  HostError Write(FileHandle handle, const char* data, std::size_t length) override {
+    files[handle].writes.push_back(length);
+    return ForwardingHost::Write(handle, data, length);
+  }
+  std::map<FileHandle, File> files;
+};
+
+// Rows put together in place (Room, Keep) give the same bytes and the same buffer-sized writes
+// as WriteText, also where a row meets the buffer's end.
+TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteText) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "line " + std::to_string(i * 7919) + "\r\n";
+  while (text.size() < (3 << 20)) text += text;
+  text.resize(3 << 20);
+  std::vector<std::vector<std::size_t>> writes;
+  for (bool in_place : {false, true}) {
+    FakeHost fake;
+    fake.AddDirectory("/out");
+    RecordingHost host(fake);
+    Dos dos(host);
+    OutputFile out(dos);
+    ASSERT_EQ(RunUntilExit(dos,
+                           [&] {
+                             out.CreateEmpty("/out/ALLFILES.BBS");
+                             ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+                             for (std::size_t at = 0; at < text.size(); at += 777) {
+                               const std::string_view row = std::string_view(text).substr(at, 777);
+                               if (!in_place) {
+                                 out.WriteText(row);
+                                 continue;
+                               }
+                               char* room = out.Room(row.size() + 100);  // more than it takes
+                               out.Keep(std::copy(row.begin(), row.end(), room));
+                             }
+                             out.CloseFile();
+                             testing::CommitOutputs(dos);
+                           }),
+              kReturned);
+    EXPECT_EQ(fake.Contents("/out/ALLFILES.BBS"), text);
+    ASSERT_FALSE(host.files.empty());
+    const RecordingHost::File& listing = host.files.begin()->second;
+    writes.push_back(listing.writes);
+  }
+  EXPECT_EQ(writes[0], writes[1]);
 }
 
 TEST_F(OutputFileTest, EndingTheRunDropsTheUnfinishedListing) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "board/settings.h"
@@ -14,6 +16,18 @@ inline void WriteColorPrefix(OutputFile& out, const Settings& settings, std::str
   out.WriteText("\x1b[");
   out.WriteText(colour);
   out.WriteChar('m');
+}
+
+// The bytes WriteColorPrefix writes at most, and the same put together in place at at
+// (OutputFile::Room), giving the end of what it put.
+inline std::size_t ColorPrefixSize(std::string_view colour) { return 3 + colour.size(); }
+inline char* PutColorPrefix(char* at, const Settings& settings, std::string_view colour) {
+  if (!settings.Colors) return at;
+  *at++ = '\x1b';
+  *at++ = '[';
+  at = std::copy(colour.begin(), colour.end(), at);
+  *at++ = 'm';
+  return at;
 }
 
 // With COLORS on, ESC "[0m" before the footer, so that a caller's terminal is not left in the

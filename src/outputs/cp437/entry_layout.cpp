@@ -1,6 +1,8 @@
 #include "outputs/cp437/entry_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "outputs/cp437/colour.h"
@@ -17,10 +19,6 @@ constexpr std::size_t kMaxGap = 13;
 constexpr std::size_t kNameWidth = 12;
 constexpr std::size_t kRowEnd = 80;
 constexpr std::size_t kMaxRowPrefix = 50;
-// Gaps, indents and row prefixes are cut from here: none is longer than 79 blanks.
-constexpr std::string_view kBlanks =
-    "                                                                               ";
-static_assert(kBlanks.size() == 79);
 
 // The position (1-based) after which a row breaks: the last blank at or before limit, or the
 // limit itself inside a word longer than a row, so every row takes at least one character.
@@ -29,30 +27,51 @@ std::size_t BreakPosition(std::string_view text, std::size_t limit) {
   return blank == std::string_view::npos ? limit : blank + 1;
 }
 
-}  // namespace
+// Rows are put together in place in the output's buffer (OutputFile::Room), piece by piece.
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+char* PutBlanks(char* at, std::size_t n) { return std::fill_n(at, n, kBlank); }
+char* PutLineEnd(char* at) {
+  *at++ = '\r';
+  *at++ = '\n';
+  return at;
+}
 
-void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared,
-                          std::size_t first_limit) {
-  std::string_view rest = Clip(prepared);
+// The most bytes the rows of a description of that many characters take: every row takes at
+// least one of them, and adds its prefix and its line end.
+std::size_t RowsSizeMost(std::size_t characters) {
+  return characters + (characters + 1) * (kMaxRowPrefix + 2);
+}
+
+char* PutDescriptionRows(char* at, const Settings& settings, std::string_view rest,
+                         std::size_t first_limit) {
   std::size_t prefix = 1;
   std::size_t limit = first_limit;
   if (rest.size() >= limit) {
     const std::size_t column = CommentColumn(settings);
     do {
       const std::size_t p = BreakPosition(rest, limit);
-      out.WriteText(kBlanks.substr(0, prefix));
-      out.WriteText(rest.substr(0, p));
-      out.WriteLineEnd();
+      at = PutBlanks(at, prefix);
+      at = Put(at, rest.substr(0, p));
+      at = PutLineEnd(at);
       rest.remove_prefix(p);  // extra blanks at the break begin the next row
       prefix = std::min(column, kMaxRowPrefix);
       limit = kRowEnd - column;
     } while (rest.size() >= limit);
     // Only a break inside a word can leave nothing over; no row of bare blanks follows it.
-    if (rest.empty()) return;
+    if (rest.empty()) return at;
   }
-  out.WriteText(kBlanks.substr(0, prefix));
-  out.WriteText(rest);
-  out.WriteLineEnd();
+  at = PutBlanks(at, prefix);
+  at = Put(at, rest);
+  return PutLineEnd(at);
+}
+
+}  // namespace
+
+void WriteDescriptionRows(OutputFile& out, const Settings& settings, std::string_view prepared,
+                          std::size_t first_limit) {
+  const std::string_view rest = Clip(prepared);
+  char* const at = out.Room(RowsSizeMost(rest.size()));
+  out.Keep(PutDescriptionRows(at, settings, rest, first_limit));
 }
 
 void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name,
@@ -63,32 +82,42 @@ void WriteEntry(OutputFile& out, const Settings& settings, std::string_view name
 
 void WritePreparedEntry(OutputFile& out, const Settings& settings, std::string_view name,
                         std::uint64_t size, std::string_view prepared, std::string_view date) {
-  const std::string size_text = std::to_string(size);
-  WriteColorPrefix(out, settings, settings.FileNameColor);
-  out.WriteText(name);
+  std::array<char, 20> digits;  // the most a 64-bit size has
+  const std::string_view size_text(
+      digits.data(), static_cast<std::size_t>(
+                         std::to_chars(digits.begin(), digits.end(), size).ptr - digits.data()));
+  const std::string_view rest = Clip(prepared);
+  // The whole entry is put together at once: its head, the date and every row.
+  const std::size_t most = 2 * ColorPrefixSize(settings.FileNameColor) + name.size() + 2 +
+                           kHeadWidth + ColorPrefixSize(settings.FileSizeColor) + size_text.size() +
+                           1 + date.size() + ColorPrefixSize(settings.FileCommentColor) +
+                           RowsSizeMost(rest.size());
+  char* at = out.Room(most);
+  at = PutColorPrefix(at, settings, settings.FileNameColor);
+  at = Put(at, name);
   std::size_t gap = 0;
   if (name.size() > kNameWidth) {
     // A long name stands alone on its row; the size follows on the next, ending in column 21.
-    out.WriteLineEnd();
-    WriteColorPrefix(out, settings, settings.FileNameColor);
+    at = PutLineEnd(at);
+    at = PutColorPrefix(at, settings, settings.FileNameColor);
     gap = kHeadWidth - std::min(kHeadWidth, size_text.size());
   } else {
     // The gap is counted without colour sequences, so columns match with and without them.
     const std::size_t used = name.size() + size_text.size();
     gap = used >= kHeadWidth ? 0 : std::min(kHeadWidth - used, kMaxGap);
   }
-  out.WriteText(kBlanks.substr(0, gap));
-  WriteColorPrefix(out, settings, settings.FileSizeColor);
-  out.WriteText(size_text);
+  at = PutBlanks(at, gap);
+  at = PutColorPrefix(at, settings, settings.FileSizeColor);
+  at = Put(at, size_text);
   std::size_t first_limit = kFirstBreakLimit;
   if (!date.empty()) {
     // The date's blank and columns come out of the first row's room.
-    out.WriteChar(kBlank);
-    out.WriteText(date);
+    *at++ = kBlank;
+    at = Put(at, date);
     first_limit -= date.size() + 1;
   }
-  WriteColorPrefix(out, settings, settings.FileCommentColor);
-  WriteDescriptionRows(out, settings, prepared, first_limit);
+  at = PutColorPrefix(at, settings, settings.FileCommentColor);
+  out.Keep(PutDescriptionRows(at, settings, rest, first_limit));
 }
 
 void WriteContinuation(OutputFile& out, const Settings& settings, std::string_view description) {
@@ -98,10 +127,12 @@ void WriteContinuation(OutputFile& out, const Settings& settings, std::string_vi
 
 void WritePreparedContinuation(OutputFile& out, const Settings& settings,
                                std::string_view prepared) {
+  const std::string_view rest = Clip(prepared);
   // One column less than a wrapped row: the first row's own prefix blank fills it.
   const std::size_t column = CommentColumn(settings);
-  out.WriteText(kBlanks.substr(0, column == 0 ? 0 : column - 1));
-  WriteDescriptionRows(out, settings, prepared);
+  const std::size_t indent = column == 0 ? 0 : column - 1;
+  char* const at = out.Room(indent + RowsSizeMost(rest.size()));
+  out.Keep(PutDescriptionRows(PutBlanks(at, indent), settings, rest, kFirstBreakLimit));
 }
 
 }  // namespace orbilex
