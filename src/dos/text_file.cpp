@@ -219,6 +219,7 @@ void OutputFile::StartWriting(State state) {
   flushed_ = 0;
   flushed_out_ = 0;
   written_back_ = 0;
+  dropped_ = 0;
 }
 
 void OutputFile::CreateEmpty(std::string_view name) {
@@ -328,6 +329,7 @@ void OutputFile::CutTo(std::uint64_t cut) {
   flushed_ = cut;
   flushed_out_ = file_cut;
   written_back_ = std::min(written_back_, file_cut);
+  dropped_ = std::min(dropped_, file_cut);
   tail_.clear();
 }
 
@@ -364,6 +366,12 @@ bool OutputFile::Flush() {
   flushed_ += used_;
   flushed_out_ += bytes.size();
   if (flushed_out_ - written_back_ >= kWritebackStep) {
+    // What the hint before went to the disk with is not read again (a scratch file is, at its
+    // AppendTo): the cache may let it go, so the next pages of the file reuse its memory.
+    if (!target_path_.empty() && written_back_ > dropped_) {
+      dos_.host().DropFromCache(handle_, dropped_, written_back_ - dropped_);
+      dropped_ = written_back_;
+    }
     dos_.host().StartWriteback(handle_);
     written_back_ = flushed_out_;
   }

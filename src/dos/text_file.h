@@ -203,6 +203,7 @@ class OutputFile {
   std::uint64_t flushed_ = 0;       // bytes flushed, as written
   std::uint64_t flushed_out_ = 0;   // the same in the file, encoded
   std::uint64_t written_back_ = 0;  // flushed_out_ at the last writeback hint
+  std::uint64_t dropped_ = 0;       // the bytes from the file's start let go from the cache
   std::string encoded_;             // the buffer's UTF-8 form while it is flushed
   OutputFile* copy_ = nullptr;      // receives every byte flushed
   bool cut_by_source_ = false;      // a copy: the file it copies makes its 0x1A cut

@@ -36,6 +36,9 @@ class ForwardingHost : public Host {
   HostError Close(FileHandle handle) override { return inner_.Close(handle); }
   HostError Sync(FileHandle handle) override { return inner_.Sync(handle); }
   void StartWriteback(FileHandle handle) override { inner_.StartWriteback(handle); }
+  void DropFromCache(FileHandle handle, std::uint64_t offset, std::uint64_t length) override {
+    inner_.DropFromCache(handle, offset, length);
+  }
   HostError SyncDirectory(const std::string& path) override { return inner_.SyncDirectory(path); }
   HostError FinalPath(const std::string& path, std::string& final) override {
     return inner_.FinalPath(path, final);

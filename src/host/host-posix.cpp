@@ -285,6 +285,13 @@ class PosixHost final : public Host {
     sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
 
+  // Pages still dirty or under writeback are left alone by the kernel; errors show at Sync.
+  void DropFromCache(FileHandle handle, std::uint64_t offset, std::uint64_t length) override {
+    if (length == 0) return;  // a length of 0 would mean the whole rest of the file
+    posix_fadvise(handle, static_cast<off_t>(offset), static_cast<off_t>(length),
+                  POSIX_FADV_DONTNEED);
+  }
+
   HostError SyncDirectory(const std::string& path) override {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FromErrno(errno);

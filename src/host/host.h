@@ -82,6 +82,12 @@ class Host {
   // Starts putting what was written to the file so far on the disk, without waiting for it, so
   // that the Sync at the end finds little left to do. A hint: a host may do nothing.
   virtual void StartWriteback(FileHandle /*handle*/) {}
+  // The run does not read these bytes of a file it writes again, and their writeback has begun:
+  // the host may let them go from its cache once they are on the disk, so that a large output
+  // reuses a few megabytes of memory instead of filling as much as its size. A hint that waits
+  // for nothing: a host may do nothing.
+  virtual void DropFromCache(FileHandle /*handle*/, std::uint64_t /*offset*/,
+                             std::uint64_t /*length*/) {}
   // Makes the renames done in the directory durable, where the host can; some network file
   // systems refuse it.
   virtual HostError SyncDirectory(const std::string& path) = 0;

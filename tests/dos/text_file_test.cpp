@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -338,27 +339,44 @@ TEST_F(OutputFileTest, FailedWritesCloseOrReplaceKeepTheEarlierListing) {
   }
 }
 
-// The fake host, recording the writes of each file.
+// The fake host, recording the writes of each file and the cache hints given for it.
 class RecordingHost final : public ForwardingHost {
  public:
   using ForwardingHost::ForwardingHost;
   struct File {
     std::vector<std::size_t> writes;  // their lengths
+    std::uint64_t written = 0;
+    std::uint64_t at_writeback = 0;  // written at the last StartWriteback
+    std::uint64_t dropped = 0;       // the end of the last range let go, which must be its start
+    int drops = 0;
   };
   HostError Write(FileHandle handle, const char* data, std::size_t length) override {
     files[handle].writes.push_back(length);
+    files[handle].written += length;
     return ForwardingHost::Write(handle, data, length);
+  }
+  void StartWriteback(FileHandle handle) override {
+    files[handle].at_writeback = files[handle].written;
+  }
+  void DropFromCache(FileHandle handle, std::uint64_t offset, std::uint64_t length) override {
+    File& file = files[handle];
+    EXPECT_EQ(offset, file.dropped);                // ranges in order, none twice
+    EXPECT_LE(offset + length, file.at_writeback);  // only what the disk was given already
+    file.dropped = offset + length;
+    ++file.drops;
   }
   std::map<FileHandle, File> files;
 };
 
 // Rows put together in place (Room, Keep) give the same bytes and the same buffer-sized writes
-// as WriteText, also where a row meets the buffer's end.
-TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteText) {
+// as WriteText, also where a row meets the buffer's end; a large output lets the cache go only
+// behind its writeback, and a scratch file, which is read again, not at all.
+TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteTextAndTheCacheGoesBehindTheWriteback) {
+  // Two writeback steps of 8 MiB and more: the first range is let go at the third hint's time.
   std::string text;
   for (int i = 0; i < 1000; ++i) text += "line " + std::to_string(i * 7919) + "\r\n";
-  while (text.size() < (3 << 20)) text += text;
-  text.resize(3 << 20);
+  while (text.size() < (35 << 19)) text += text;
+  text.resize(35 << 19);
   std::vector<std::vector<std::size_t>> writes;
   for (bool in_place : {false, true}) {
     FakeHost fake;
@@ -366,10 +384,12 @@ TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteText) {
     RecordingHost host(fake);
     Dos dos(host);
     OutputFile out(dos);
+    OutputFile scratch(dos);
     ASSERT_EQ(RunUntilExit(dos,
                            [&] {
                              out.CreateEmpty("/out/ALLFILES.BBS");
                              ASSERT_EQ(out.BeginAppending("/out/ALLFILES.BBS"), 0);
+                             scratch.CreateScratch(out);
                              for (std::size_t at = 0; at < text.size(); at += 777) {
                                const std::string_view row = std::string_view(text).substr(at, 777);
                                if (!in_place) {
@@ -378,6 +398,8 @@ TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteText) {
                                }
                                char* room = out.Room(row.size() + 100);  // more than it takes
                                out.Keep(std::copy(row.begin(), row.end(), room));
+                               room = scratch.Room(row.size());
+                               scratch.Keep(std::copy(row.begin(), row.end(), room));
                              }
                              out.CloseFile();
                              testing::CommitOutputs(dos);
@@ -387,6 +409,11 @@ TEST(OutputFileRoomTest, RowsInPlaceWriteAsWriteText) {
     ASSERT_FALSE(host.files.empty());
     const RecordingHost::File& listing = host.files.begin()->second;
     writes.push_back(listing.writes);
+    EXPECT_GE(listing.drops, 1);
+    if (in_place) {
+      ASSERT_EQ(host.files.size(), 2u);
+      EXPECT_EQ(std::next(host.files.begin())->second.drops, 0);
+    }
   }
   EXPECT_EQ(writes[0], writes[1]);
 }
