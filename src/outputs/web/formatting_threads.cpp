@@ -10,11 +10,13 @@ namespace orbilex {
 namespace {
 
 constexpr std::size_t kBatchBytes = 64 * 1024;  // a batch goes to the threads at this size
+constexpr std::size_t kLongestBannerBlock = 1024 * 1024;
 constexpr std::size_t kChunkBytes = 256 * 1024;
 constexpr std::size_t kBatchesInFlight = 4;  // per output
 constexpr std::size_t kChunksInFlight = 8;   // per output
 constexpr std::size_t kSpareBatches = 8;
-constexpr std::size_t kSpareChunks = 2;  // per output
+// Every chunk in flight comes back for reuse: a chunk freed and made anew costs a TLB flush too.
+constexpr std::size_t kSpareChunks = kChunksInFlight;  // per output
 
 }  // namespace
 
@@ -47,13 +49,12 @@ void FormattingThreads::Start() {
   }
 }
 
-std::size_t FormattingThreads::Keep(std::string_view text) {
-  const std::size_t at = batch_.arena.size();
+std::uint32_t FormattingThreads::Keep(std::string_view text) {
   batch_.arena.append(text);
-  return at;
+  return static_cast<std::uint32_t>(text.size());
 }
 
-void FormattingThreads::AddEvent(Event event) {
+void FormattingThreads::AddEvent(const Event& event) {
   batch_.events.push_back(event);
   if (batch_.arena.size() + batch_.events.size() * sizeof(Event) >= kBatchBytes) Send();
 }
@@ -64,10 +65,16 @@ void FormattingThreads::BeginRun(const RunInfo& run) {
 }
 
 void FormattingThreads::Banner(std::string_view bytes) {
-  Event event(Kind::kBanner);
-  event.text = Keep(bytes);
-  event.text_length = bytes.size();
-  AddEvent(event);
+  // The banner's sinks take it in blocks of any size; a block here is never longer than a
+  // length of the arena can say.
+  while (!bytes.empty()) {
+    const std::string_view block = bytes.substr(0, kLongestBannerBlock);
+    bytes.remove_prefix(block.size());
+    Event event(Kind::kBanner);
+    event.text = batch_.arena.size();
+    event.text_length = Keep(block);
+    AddEvent(event);
+  }
 }
 
 void FormattingThreads::Index(const AreaTable& areas) {
@@ -77,21 +84,19 @@ void FormattingThreads::Index(const AreaTable& areas) {
 
 void FormattingThreads::BeginArea(const ScannedArea& area) {
   Event event(Kind::kBeginArea);
-  event.area = batch_.areas.size();
-  batch_.areas.push_back(area);
+  event.index = batch_.areas.size();
+  batch_.areas.push_back({area, {}});
   AddEvent(event);
 }
 
 void FormattingThreads::Entry(const ListedFile& file) {
   Event event(Kind::kEntry);
-  event.text = Keep(file.name);
-  event.text_length = file.name.size();
-  event.description = Keep(file.description);
-  event.description_length = file.description.size();
+  event.text = batch_.arena.size();
+  event.text_length = Keep(file.name);
+  event.description_length = Keep(file.description);
+  event.as_written_length = Keep(file.description_as_written);
   event.size = file.size;
   event.modified = file.modified;
-  event.as_written = Keep(file.description_as_written);
-  event.as_written_length = file.description_as_written.size();
   event.free_download = file.free_download;
   event.unlisted = file.unlisted;
   AddEvent(event);
@@ -100,19 +105,17 @@ void FormattingThreads::Entry(const ListedFile& file) {
 void FormattingThreads::Continuation(std::string_view description, std::string_view as_written,
                                      std::size_t indent) {
   Event event(Kind::kContinuation);
-  event.indent = indent;
-  event.text = Keep(description);
-  event.text_length = description.size();
-  event.as_written = Keep(as_written);
-  event.as_written_length = as_written.size();
+  event.index = indent;
+  event.text = batch_.arena.size();
+  event.text_length = Keep(description);
+  event.as_written_length = Keep(as_written);
   AddEvent(event);
 }
 
 void FormattingThreads::EndArea(const ScannedArea& area, const AreaTotals& totals) {
   Event event(Kind::kEndArea);
-  event.area = batch_.areas.size();
-  event.totals = totals;
-  batch_.areas.push_back(area);
+  event.index = batch_.areas.size();
+  batch_.areas.push_back({area, totals});
   AddEvent(event);
   Settle();
 }
@@ -161,7 +164,7 @@ void FormattingThreads::Send() {
   };
   while (!room()) {
     WriteChunks(lock);
-    WaitForThreads(lock, [&] { return room() || AnyFormatted(); });
+    WaitForThreads(lock, Awaited::kRoomForABatch, [&] { return room() || AnyChunksFull(); });
   }
   for (const auto& o : outputs_) {
     if (!o->on_writer) o->to_format.push_back(batch);
@@ -184,22 +187,46 @@ void FormattingThreads::Settle() {
   while (true) {
     WriteChunks(lock);
     if (all_done() && !AnyFormatted()) return;
-    WaitForThreads(lock, [&] { return all_done() || AnyFormatted(); });
+    WaitForThreads(lock, Awaited::kAllFormatted, [&] { return all_done() || AnyChunksFull(); });
   }
 }
 
 template <class Ready>
-void FormattingThreads::WaitForThreads(std::unique_lock<std::mutex>& lock, Ready ready) {
-  // The threads wake the writer only while it waits: most of their steps need no wake-up.
-  writer_waiting_ = true;
+void FormattingThreads::WaitForThreads(std::unique_lock<std::mutex>& lock, Awaited awaited,
+                                       Ready ready) {
+  awaited_ = awaited;
   writer_wakes_.wait(lock, [&] { return out_of_memory_ || ready(); });
-  writer_waiting_ = false;
+  awaited_ = Awaited::kNothing;
   if (out_of_memory_) throw std::bad_alloc();
 }
 
 bool FormattingThreads::AnyFormatted() const {
   for (const auto& o : outputs_) {
     if (!o->formatted.empty()) return true;
+  }
+  return false;
+}
+
+bool FormattingThreads::AnyChunksFull() const {
+  for (const auto& o : outputs_) {
+    if (o->formatted.size() >= kChunksInFlight) return true;
+  }
+  return false;
+}
+
+bool FormattingThreads::WakesWriter(const Output& output) const {
+  switch (awaited_) {
+    case Awaited::kNothing:
+      return false;
+    case Awaited::kRoomForABatch:
+      return output.to_format.size() < kBatchesInFlight ||
+             output.formatted.size() >= kChunksInFlight;
+    case Awaited::kAllFormatted:
+      if (output.formatted.size() >= kChunksInFlight) return true;
+      for (const auto& o : outputs_) {
+        if (!o->on_writer && o->done != sent_) return false;
+      }
+      return true;
   }
   return false;
 }
@@ -240,7 +267,11 @@ void FormattingThreads::HandOver(Output& output, std::string& chunk) {
     chunk = std::move(output.spare_chunks.back());
     output.spare_chunks.pop_back();
   }
-  if (writer_waiting_) writer_wakes_.notify_one();
+  // A chunk alone does not wake the writer: it takes them at its next step, or once the batches
+  // it waits for are formatted; only a full queue must be emptied before this thread goes on.
+  if (output.formatted.size() >= kChunksInFlight && WakesWriter(output)) {
+    writer_wakes_.notify_one();
+  }
 }
 
 void FormattingThreads::Run(Output& output) {
@@ -253,7 +284,7 @@ void FormattingThreads::Run(Output& output) {
       if (stopping_) return;
       batch = std::move(output.to_format.front());
       output.to_format.pop_front();
-      if (writer_waiting_) writer_wakes_.notify_one();  // room for a batch
+      if (awaited_ == Awaited::kRoomForABatch && WakesWriter(output)) writer_wakes_.notify_one();
     }
     try {
       Replay(*batch, *output.sink);
@@ -270,46 +301,48 @@ void FormattingThreads::Run(Output& output) {
     }
     const std::lock_guard lock(mutex_);
     ++output.done;
-    if (writer_waiting_) writer_wakes_.notify_one();
+    if (awaited_ == Awaited::kAllFormatted && WakesWriter(output)) writer_wakes_.notify_one();
   }
 }
 
 void FormattingThreads::Replay(const Batch& batch, ListingSink& sink) {
-  const auto text = [&](std::size_t at, std::size_t length) {
-    return std::string_view(batch.arena).substr(at, length);
-  };
+  const std::string_view arena = batch.arena;
   for (const Event& e : batch.events) {
+    // The event's texts, one after the other.
+    const std::string_view text = arena.substr(e.text, e.text_length);
+    const std::string_view description = arena.substr(e.text + e.text_length, e.description_length);
+    const std::string_view as_written =
+        arena.substr(e.text + e.text_length + e.description_length, e.as_written_length);
     switch (e.kind) {
       case Kind::kBeginRun:
         sink.BeginRun(run_);
         break;
       case Kind::kBanner:
-        sink.Banner(text(e.text, e.text_length));
+        sink.Banner(text);
         break;
       case Kind::kIndex:
         sink.Index(*index_);
         break;
       case Kind::kBeginArea:
-        sink.BeginArea(batch.areas[e.area]);
+        sink.BeginArea(batch.areas[e.index].area);
         break;
       case Kind::kEntry: {
         ListedFile file;
-        file.name = text(e.text, e.text_length);
+        file.name = text;
         file.size = e.size;
         file.modified = e.modified;
-        file.description = text(e.description, e.description_length);
-        file.description_as_written = text(e.as_written, e.as_written_length);
+        file.description = description;
+        file.description_as_written = as_written;
         file.free_download = e.free_download;
         file.unlisted = e.unlisted;
         sink.Entry(file);
         break;
       }
       case Kind::kContinuation:
-        sink.Continuation(text(e.text, e.text_length), text(e.as_written, e.as_written_length),
-                          e.indent);
+        sink.Continuation(text, as_written, e.index);
         break;
       case Kind::kEndArea:
-        sink.EndArea(batch.areas[e.area], e.totals);
+        sink.EndArea(batch.areas[e.index].area, batch.areas[e.index].totals);
         break;
       case Kind::kEndRun:
         sink.EndRun();

@@ -53,7 +53,7 @@ class FormattingThreads final : public ListingSink {
   void EndRun() override;
 
  private:
-  enum class Kind {
+  enum class Kind : std::uint8_t {
     kBeginRun,
     kBanner,
     kIndex,
@@ -63,27 +63,30 @@ class FormattingThreads final : public ListingSink {
     kEndArea,
     kEndRun
   };
-  // One event, its texts kept in the batch's arena.
+  // One event, its texts kept one after the other in the batch's arena: the banner's bytes, or a
+  // name (a continuation's text), the description and the description as written. Small, as the
+  // writer makes one for every entry of the run.
   struct Event {
     explicit Event(Kind k) : kind(k) {}
     Kind kind;
-    std::size_t text = 0;  // offset and length in the arena: banner bytes, name, continuation
-    std::size_t text_length = 0;
-    std::size_t description = 0;  // an entry's description
-    std::size_t description_length = 0;
-    std::size_t as_written = 0;  // an entry's description or a continuation as written
-    std::size_t as_written_length = 0;
-    std::uint64_t size = 0;
-    std::size_t indent = 0;  // a continuation's
-    std::int64_t modified = 0;
     bool free_download = false;
     bool unlisted = false;
-    std::size_t area = 0;  // index into the batch's areas
+    std::uint32_t text_length = 0;
+    std::uint32_t description_length = 0;
+    std::uint32_t as_written_length = 0;
+    std::size_t text = 0;  // where the texts begin in the arena
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::size_t index = 0;  // a continuation's indent; the area's place in the batch's areas
+  };
+  // An area as BeginArea or EndArea had it, with the totals of its end.
+  struct AreaEvent {
+    ScannedArea area;
     AreaTotals totals;
   };
   struct Batch {
     std::vector<Event> events;
-    std::vector<ScannedArea> areas;
+    std::vector<AreaEvent> areas;
     std::string arena;
   };
   // Batches done with, kept with their room for the next ones: freeing and making a batch's
@@ -123,19 +126,28 @@ class FormattingThreads final : public ListingSink {
     std::thread thread;
   };
 
-  std::size_t Keep(std::string_view text);
-  void AddEvent(Event event);
+  // Keeps text in the arena, at the end; its length, which no text of a batch exceeds.
+  std::uint32_t Keep(std::string_view text);
+  void AddEvent(const Event& event);
   // Hands the batch to the threads, waiting while too many are in flight; writes the chunks done.
   void Send();
   // Sends the batch and waits until everything sent is formatted and in the files.
   void Settle();
   // Puts the finished chunks into the files; the lock is held and released around the writes.
   void WriteChunks(std::unique_lock<std::mutex>& lock);
+  // What the writer waits for. The threads wake it only for that (or a full chunk queue, which
+  // it must empty), not for every step: on a virtual machine each wake-up of a sleeping thread
+  // costs tens of microseconds on the writer's side and more on the woken one's.
+  enum class Awaited { kNothing, kRoomForABatch, kAllFormatted };
   // Waits (the writer) until ready holds, the lock held; throws std::bad_alloc on the writer's
   // thread when a formatting thread ran out of memory.
   template <class Ready>
-  void WaitForThreads(std::unique_lock<std::mutex>& lock, Ready ready);
+  void WaitForThreads(std::unique_lock<std::mutex>& lock, Awaited awaited, Ready ready);
   bool AnyFormatted() const;
+  // Some output's thread waits for the writer to take its chunks.
+  bool AnyChunksFull() const;
+  // Whether output's last step is one the writer waits for; the lock is held.
+  bool WakesWriter(const Output& output) const;
   void Run(Output& output);
   void Replay(const Batch& batch, ListingSink& sink);
   // Hands chunk over to the writer and gives chunk the room of a written one.
@@ -152,7 +164,7 @@ class FormattingThreads final : public ListingSink {
   std::mutex mutex_;
   std::condition_variable writer_wakes_;  // chunks ready, a batch formatted, room for a batch
   std::condition_variable threads_wake_;  // a batch to format, room for a chunk, the end
-  bool writer_waiting_ = false;
+  Awaited awaited_ = Awaited::kNothing;
   std::uint64_t sent_ = 0;  // batches sent
   bool stopping_ = false;
   // A thread ran out of memory while it formatted: its output is cut short, so the writer ends

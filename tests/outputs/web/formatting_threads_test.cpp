@@ -17,6 +17,15 @@ namespace {
 
 using testing::ListingUnderTest;
 
+// A banner block longer than any the threads pass on in one piece, of bytes the page escapes
+// five times over (its text fills the page's chunk queue within one batch), with escape
+// sequences across every piece's end and a 0x1A among its last bytes.
+std::string LongBanner() {
+  std::string banner;
+  while (banner.size() < 2'600'000) banner += "&<\x1B[1;33m>\xB0\r\n";
+  return banner + "end\x1A after the mark";
+}
+
 // A run of three areas (the second one unread) with enough files to pass the batches and chunks
 // several times, and descriptions with bytes that both outputs escape.
 void FeedRun(ListingSink& sink, const AreaTable& areas) {
@@ -27,6 +36,7 @@ void FeedRun(ListingSink& sink, const AreaTable& areas) {
   run.started = 86400;
   sink.BeginRun(run);
   sink.Banner("banner \x1B[1mbold\x1B[0m <b>\r\n");
+  sink.Banner(LongBanner());
   sink.Index(areas);
   for (int number = 1; number <= 3; ++number) {
     ScannedArea area;
@@ -45,7 +55,8 @@ void FeedRun(ListingSink& sink, const AreaTable& areas) {
       file.size = static_cast<std::uint64_t>(f) * 1000;
       file.modified = 1000000 + f;
       file.description = description;
-      file.description_as_written = description;
+      const std::string as_written = "as written: " + description;
+      file.description_as_written = as_written;
       sink.Entry(file);
       if (f % 3 == 0) sink.Continuation("more \x1A\\ text", "more \x1A\\ text as written", 4);
       ++totals.files;
