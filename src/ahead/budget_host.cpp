@@ -4,49 +4,63 @@
 #include <limits>
 
 #include "ahead/area_pool.h"
+#include "dos/dir_index.h"
 
 namespace orbilex {
 
 BudgetHost::~BudgetHost() { pool_.Release(held_); }
 
-std::size_t BudgetHost::Footprint(const std::vector<DirEntry>& entries) {
-  // Each entry, its name where it does not fit in the string itself, and the index's hash slots
-  // and links.
-  constexpr std::size_t kShortName = 15;
-  std::size_t bytes = 0;
-  for (const DirEntry& entry : entries) {
-    bytes += sizeof(DirEntry) + kIndexPerEntry;
-    if (entry.name.size() > kShortName) bytes += entry.name.size() + 1;
-  }
-  return bytes;
+std::size_t BudgetHost::RoomFor(const DirExtent& extent) {
+  // Each entry, its name where it does not fit in the string itself, and the index made of them
+  // while the listing is still held.
+  return extent.entries * (sizeof(DirEntry) + 1) + extent.name_bytes +
+         DirIndex::FootprintFor(extent.entries, extent.name_bytes);
 }
 
 HostError BudgetHost::ListDirectory(const std::string& path, std::vector<DirEntry>& entries) {
-  constexpr std::size_t kGrowth = 8;
-  for (std::size_t room = kFirstRoom;;) {
+  // A listing that no index took (nor freed) stays held until the area is done.
+  listing_ = 0;
+  std::size_t room = kFirstRoom;
+  std::size_t most = room / kEntryBytes;
+  for (bool exact = false;;) {
     switch (pool_.ReserveListing(k_, room, scout_)) {
       case AreaPool::Room::kNone:
         return HostError::kNoMemory;
-      case AreaPool::Room::kAtOnce: {
+      case AreaPool::Room::kAtOnce:
         // As one thread lists it: not counted against the memory of the helpers ahead.
         return inner().ListDirectory(path, entries);
-      }
       case AreaPool::Room::kGranted:
         break;
     }
+    if (exact) entries.reserve(most);
     bool more = false;
-    const HostError error = inner().ListDirectoryUpTo(path, room / kEntryBytes, entries, more);
+    DirExtent extent;
+    const HostError error = inner().ListDirectoryUpTo(path, most, entries, more, extent);
     if (!more) {
-      const std::size_t bytes = Footprint(entries);
-      pool_.Settle(room, bytes);
-      held_ += bytes;
+      held_ += room;
+      listing_ = room;
       return error;
     }
     pool_.Release(room);
-    // Larger steps up to the whole memory; a directory larger than that waits for its turn.
-    room = room >= pool_.ahead_budget() ? std::numeric_limits<std::size_t>::max()
-                                        : std::min(room * kGrowth, pool_.ahead_budget());
+    // The directory as counted, with a little more for one that grows meanwhile; one larger than
+    // the memory waits for its turn.
+    extent.entries += extent.entries / 64 + 16;
+    extent.name_bytes += extent.name_bytes / 64 + 16 * 12;
+    most = extent.entries;
+    room = RoomFor(extent);
+    if (room > pool_.ahead_budget()) room = std::numeric_limits<std::size_t>::max();
+    exact = true;
   }
+}
+
+void BudgetHost::ListingIndexed(std::size_t bytes) {
+  // The listing's room and the index before are free; an index of the area being written
+  // (listed at once) is outside the memory.
+  const std::size_t took = listing_ > 0 ? bytes : 0;
+  pool_.Settle(listing_ + index_, took);
+  held_ = held_ - listing_ - index_ + took;
+  listing_ = 0;
+  index_ = took;
 }
 
 }  // namespace orbilex

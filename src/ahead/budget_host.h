@@ -13,10 +13,11 @@ class AreaPool;
 // The host of a helper's work on area k: every directory it lists counts against the pool's
 // memory, from the listing until the helper is done with the area. The room is asked for before
 // the directory is read, and the listing holds no more entries than fit in it: a directory found
-// larger is asked for again with more room. The area being written lists at once, as one thread
-// does; a helper further ahead whose directory never fits waits until its area is written. A
-// scout's listing never waits and always fits within the memory (else the scout looks nothing
-// up).
+// larger is counted to its end and asked for again with the room it takes, so that it is read
+// twice at most. Once the directory index holds the listing, the room gives way to what the
+// index holds. The area being written lists at once, as one thread does; a helper further ahead
+// whose directory never fits waits until its area is written. A scout's listing never waits and
+// always fits within the memory (else the scout looks nothing up).
 class BudgetHost final : public ForwardingHost {
  public:
   BudgetHost(Host& inner, AreaPool& pool, int k, bool scout)
@@ -26,14 +27,13 @@ class BudgetHost final : public ForwardingHost {
   BudgetHost& operator=(const BudgetHost&) = delete;
 
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
+  void ListingIndexed(std::size_t bytes) override;
 
-  // What a directory index of these entries takes, roughly.
-  static std::size_t Footprint(const std::vector<DirEntry>& entries);
-  // What the directory index adds to each entry: its hash slots and its link.
-  static constexpr std::size_t kIndexPerEntry = 4 + 2 * 8;
-  // What an entry of a directory not yet read is reckoned to take (with 16 bytes of name beyond
-  // the string itself).
-  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + kIndexPerEntry + 16;
+  // The room a listing of a directory this large takes, with the index made of it.
+  static std::size_t RoomFor(const DirExtent& extent);
+  // What an entry of a directory not yet read is reckoned to take, with its part of the index
+  // (16 bytes of name beyond the string itself).
+  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + 16 + 64;
   // The room first asked for a listing: the directories of most areas fit in it.
   static constexpr std::size_t kFirstRoom = 256 * 1024;
 
@@ -42,6 +42,9 @@ class BudgetHost final : public ForwardingHost {
   const int k_;
   const bool scout_;
   std::size_t held_ = 0;
+  // Of held_: the room of the last listing, until its index is made, and the index made last.
+  std::size_t listing_ = 0;
+  std::size_t index_ = 0;
 };
 
 }  // namespace orbilex

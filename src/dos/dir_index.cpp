@@ -105,10 +105,6 @@ bool GlobMatch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-bool IsSearchable(const DirIndex::Entry& e) {
-  return e.kind == EntryKind::kRegular && !e.name.empty() && e.name[0] != '.';
-}
-
 }  // namespace
 
 bool IsListableName(std::string_view name) {
@@ -124,19 +120,79 @@ bool MatchesPattern(std::string_view pattern, std::string_view name) {
 }
 
 DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
-    : directory_(std::move(directory)), entries_(std::move(entries)) {
-  std::erase_if(entries_, [](const Entry& e) {
-    return e.name == "." || e.name == ".." || !IsListableName(e.name);
-  });
-  next_.assign(entries_.size(), kNone);
+    : directory_(std::move(directory)) {
+  const auto kept = [](const DirEntry& e) {
+    return e.name != "." && e.name != ".." && IsListableName(e.name);
+  };
+  std::size_t count = 0, name_bytes = 0, stamps = 0;
+  for (const DirEntry& e : entries) {
+    if (!kept(e)) continue;
+    ++count;
+    name_bytes += e.name.size();
+    if (e.size) ++stamps;
+  }
+  names_.reserve(name_bytes);
+  records_.reserve(count);
+  stamps_.reserve(stamps);
+  for (const DirEntry& e : entries) {
+    if (!kept(e)) continue;
+    Record record;
+    record.name_at = static_cast<std::uint32_t>(names_.size());
+    record.name_size = static_cast<std::uint8_t>(e.name.size());
+    record.kind = e.kind;
+    record.link = e.link;
+    if (e.size) {
+      record.stamp = static_cast<std::uint32_t>(stamps_.size());
+      stamps_.push_back({*e.size, e.modified});
+    }
+    names_.append(e.name);
+    records_.push_back(record);
+  }
+  std::vector<DirEntry>().swap(entries);  // the listing is freed before the table is made
+  slots_.assign(SlotsFor(records_.size()), Slot{});
+  for (std::size_t i = 0; i < records_.size(); ++i) Insert(static_cast<std::uint32_t>(i));
+}
+
+std::size_t DirIndex::SlotsFor(std::size_t entries) {
   std::size_t capacity = 8;
-  while (capacity < 2 * entries_.size()) capacity *= 2;
-  slots_.assign(capacity, Slot{});
-  for (std::size_t i = 0; i < entries_.size(); ++i) Insert(static_cast<std::uint32_t>(i));
+  while (capacity < 2 * entries) capacity *= 2;
+  return capacity;
+}
+
+std::size_t DirIndex::Footprint() const {
+  return sizeof(DirIndex) + directory_.capacity() + names_.capacity() +
+         records_.capacity() * sizeof(Record) + stamps_.capacity() * sizeof(Stamp) +
+         slots_.capacity() * sizeof(Slot);
+}
+
+std::size_t DirIndex::FootprintFor(std::size_t entries, std::size_t name_bytes) {
+  // A directory's path, and a size and time for every entry, as a host may give them.
+  constexpr std::size_t kPath = 256;
+  return sizeof(DirIndex) + kPath + name_bytes + entries * (sizeof(Record) + sizeof(Stamp)) +
+         SlotsFor(entries) * sizeof(Slot);
+}
+
+DirIndex::Entry DirIndex::EntryOf(std::uint32_t index) const {
+  const Record& record = records_[index];
+  Entry entry;
+  entry.name = NameOf(index);
+  entry.kind = record.kind;
+  entry.link = record.link;
+  if (record.stamp != kNone) {
+    entry.size = stamps_[record.stamp].size;
+    entry.modified = stamps_[record.stamp].modified;
+  }
+  return entry;
+}
+
+bool DirIndex::Searchable(std::uint32_t index) const {
+  const Record& record = records_[index];
+  return record.kind == EntryKind::kRegular && record.name_size > 0 &&
+         names_[record.name_at] != '.';
 }
 
 void DirIndex::Insert(std::uint32_t index) {
-  const std::string& name = entries_[index].name;
+  const std::string_view name = NameOf(index);
   const std::uint32_t hash = FoldedHash(name);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
@@ -145,11 +201,11 @@ void DirIndex::Insert(std::uint32_t index) {
       slot = {hash, index};
       return;
     }
-    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) {
+    if (slot.hash == hash && FoldedEqual(NameOf(slot.first), name)) {
       // Groups hold the few spellings of one name: an ordered insert is cheap.
       std::uint32_t* link = &slot.first;
-      while (*link != kNone && entries_[*link].name < name) link = &next_[*link];
-      next_[index] = *link;
+      while (*link != kNone && NameOf(*link) < name) link = &records_[*link].next;
+      records_[index].next = *link;
       *link = index;
       return;
     }
@@ -163,47 +219,51 @@ std::uint32_t DirIndex::Group(std::string_view name) const {
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
     const Slot& slot = slots_[s];
     if (slot.first == kNone) return kNone;
-    if (slot.hash == hash && FoldedEqual(entries_[slot.first].name, name)) return slot.first;
+    if (slot.hash == hash && FoldedEqual(NameOf(slot.first), name)) return slot.first;
   }
 }
 
 template <class Fits>
-const DirIndex::Entry* DirIndex::Pick(std::string_view name, Fits fits) const {
+std::optional<DirIndex::Entry> DirIndex::Pick(std::string_view name, Fits fits) const {
   const std::uint32_t first = Group(name);
-  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
-    if (entries_[i].name == name) {
-      if (fits(entries_[i])) return &entries_[i];
+  for (std::uint32_t i = first; i != kNone; i = records_[i].next) {
+    if (NameOf(i) == name) {
+      if (fits(i)) return EntryOf(i);
       break;
     }
   }
-  for (std::uint32_t i = first; i != kNone; i = next_[i]) {
-    if (fits(entries_[i])) return &entries_[i];
+  for (std::uint32_t i = first; i != kNone; i = records_[i].next) {
+    if (fits(i)) return EntryOf(i);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-const DirIndex::Entry* DirIndex::FindFile(std::string_view pattern) const {
+std::optional<DirIndex::Entry> DirIndex::FindFile(std::string_view pattern) const {
   while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
   const unsigned char classes = Classes(pattern);
-  if (pattern.empty() || (classes & kSeparator) != 0) return nullptr;
-  if ((classes & kWildcard) == 0) return Pick(pattern, IsSearchable);
+  if (pattern.empty() || (classes & kSeparator) != 0) return std::nullopt;
+  const auto searchable = [this](std::uint32_t i) { return Searchable(i); };
+  if ((classes & kWildcard) == 0) return Pick(pattern, searchable);
   // A name spelt like the pattern, wildcard characters and all, is the exact match.
-  for (std::uint32_t i = Group(pattern); i != kNone; i = next_[i]) {
-    if (entries_[i].name == pattern && IsSearchable(entries_[i])) return &entries_[i];
+  for (std::uint32_t i = Group(pattern); i != kNone; i = records_[i].next) {
+    if (NameOf(i) == pattern && Searchable(i)) return EntryOf(i);
   }
-  const Entry* first = nullptr;
-  for (const Entry& e : entries_) {
-    if ((first == nullptr || e.name < first->name) && IsSearchable(e) &&
-        MatchesPattern(pattern, e.name)) {
-      first = &e;
+  std::uint32_t first = kNone;
+  for (std::uint32_t i = 0; i < records_.size(); ++i) {
+    if ((first == kNone || NameOf(i) < NameOf(first)) && Searchable(i) &&
+        MatchesPattern(pattern, NameOf(i))) {
+      first = i;
     }
   }
-  return first;
+  if (first == kNone) return std::nullopt;
+  return EntryOf(first);
 }
 
-const DirIndex::Entry* DirIndex::FindComponent(std::string_view name, bool want_directory) const {
-  return Pick(name,
-              [&](const Entry& e) { return !want_directory || e.kind == EntryKind::kDirectory; });
+std::optional<DirIndex::Entry> DirIndex::FindComponent(std::string_view name,
+                                                       bool want_directory) const {
+  return Pick(name, [&](std::uint32_t i) {
+    return !want_directory || records_[i].kind == EntryKind::kDirectory;
+  });
 }
 
 }  // namespace orbilex

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +24,23 @@ bool IsListableName(std::string_view name);
 // without touching the directory again. A name without wildcards is found in constant time
 // through a hash table of the names' case foldings; the entries that fold alike form a group,
 // kept in ascending byte order of name, so "the first in byte order" needs no sorted directory.
+// The index holds little memory per entry (a helper ahead holds the index of its area's
+// directory within the pool's memory): the names one after another in one text, a small record
+// for each entry, and a size and time only for the entries that the directory read gave them.
 class DirIndex {
  public:
-  using Entry = DirEntry;
+  // An entry as the index answers it; its name lies in the index and lives as long as it.
+  struct Entry {
+    std::string_view name;
+    EntryKind kind = EntryKind::kOther;
+    std::optional<std::uint64_t> size;  // when the directory read gave it
+    std::int64_t modified = 0;
+    bool link = false;
+  };
 
   DirIndex() = default;
-  // The entries without "." and "..", and without the names that are not listable.
+  // The entries without "." and "..", and without the names that are not listable; the listing
+  // is freed once the index holds them.
   DirIndex(std::string directory, std::vector<DirEntry> entries);
   DirIndex(const DirIndex&) = delete;
   DirIndex& operator=(const DirIndex&) = delete;
@@ -35,35 +48,59 @@ class DirIndex {
   DirIndex& operator=(DirIndex&&) = default;
 
   const std::string& directory() const { return directory_; }
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return records_.size(); }
+  // The bytes the index holds.
+  std::size_t Footprint() const;
+  // The most bytes an index of a listing of entries whose names take name_bytes holds.
+  static std::size_t FootprintFor(std::size_t entries, std::size_t name_bytes);
 
   // The file a DOS directory search for pattern finds: a regular file whose name does not begin
   // with "."; the name equal to the pattern byte for byte, else the first match in byte order.
   // Trailing blanks of the pattern are ignored; a pattern holding "\", "/" or ":" finds nothing.
-  const Entry* FindFile(std::string_view pattern) const;
+  std::optional<Entry> FindFile(std::string_view pattern) const;
 
   // The entry a path component names: the exact spelling, else the first entry in byte order
   // that equals it without regard to letter case (a directory, when want_directory).
-  const Entry* FindComponent(std::string_view name, bool want_directory) const;
+  std::optional<Entry> FindComponent(std::string_view name, bool want_directory) const;
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Record {
+    std::uint32_t name_at = 0;    // in names_
+    std::uint32_t next = kNone;   // the next entry of the same group, in byte order
+    std::uint32_t stamp = kNone;  // in stamps_, when the directory read gave a size
+    std::uint8_t name_size = 0;   // a listable name holds at most 255 bytes
+    EntryKind kind = EntryKind::kOther;
+    bool link = false;
+  };
+  struct Stamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+  };
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t first = kNone;  // the group's first entry in byte order; kNone: a free slot
   };
 
+  // The hash table's slots for entries: a power of two, at most half full.
+  static std::size_t SlotsFor(std::size_t entries);
+  std::string_view NameOf(std::uint32_t index) const {
+    return {names_.data() + records_[index].name_at, records_[index].name_size};
+  }
+  Entry EntryOf(std::uint32_t index) const;
+  bool Searchable(std::uint32_t index) const;
   // The group of entries that fold like name: its first entry, or kNone.
   std::uint32_t Group(std::string_view name) const;
   // The group's entry spelt exactly like name, else its first entry that fits.
   template <class Fits>
-  const Entry* Pick(std::string_view name, Fits fits) const;
+  std::optional<Entry> Pick(std::string_view name, Fits fits) const;
   void Insert(std::uint32_t index);
 
   std::string directory_;
-  std::vector<Entry> entries_;       // in the order the directory gave them
-  std::vector<std::uint32_t> next_;  // the next entry of the same group, in byte order
-  std::vector<Slot> slots_;          // open addressing, a power of two at most half full
+  std::string names_;            // every entry's name, one after another
+  std::vector<Record> records_;  // in the order the directory gave them
+  std::vector<Stamp> stamps_;
+  std::vector<Slot> slots_;  // open addressing
 };
 
 }  // namespace orbilex

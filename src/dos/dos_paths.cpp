@@ -51,6 +51,7 @@ const DirIndex* DosPaths::IndexOf(const std::string& host_dir, HostError& error)
       error = host_.ListDirectory(host_dir, entries);
       if (error == HostError::kNone) {
         index_ = std::make_unique<DirIndex>(host_dir, std::move(entries));
+        host_.ListingIndexed(index_->Footprint());
         return index_.get();
       }
     } catch (const std::bad_alloc&) {
@@ -86,8 +87,9 @@ int DosPaths::ResolveComponents(std::string base, const std::vector<std::string_
     }
     HostError error = HostError::kNone;
     const DirIndex* index = IndexOf(base.empty() ? "." : base, error);
-    const DirIndex::Entry* match = index ? index->FindComponent(part, want_directory) : nullptr;
-    if (match != nullptr) {
+    const std::optional<DirIndex::Entry> match =
+        index ? index->FindComponent(part, want_directory) : std::nullopt;
+    if (match) {
       base = JoinHost(base, match->name);
       if (want_directory) {
         if (matched_directories_.size() >= kMostMatchedDirectories) matched_directories_.clear();
@@ -193,8 +195,8 @@ FoundFile DosPaths::FindFile(std::string_view directory, std::string_view name) 
     found.directory_status = last_search_status_;
     return found;
   }
-  const DirIndex::Entry* entry = index->FindFile(name);
-  if (entry == nullptr) return found;
+  const std::optional<DirIndex::Entry> entry = index->FindFile(name);
+  if (!entry) return found;
   // Size and time come from the directory read where it gave them, else from one stat.
   if (entry->size) {
     found.size = *entry->size;

@@ -56,6 +56,7 @@ class ForwardingHost : public Host {
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     return inner_.ListDirectory(path, entries);
   }
+  void ListingIndexed(std::size_t bytes) override { inner_.ListingIndexed(bytes); }
   std::optional<std::string> Environment(const std::string& name) override {
     return inner_.Environment(name);
   }

@@ -367,18 +367,20 @@ class PosixHost final : public Host {
 
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     bool more = false;
-    return List(path, kWhole, entries, more);
+    DirExtent extent;
+    return List(path, kWhole, entries, more, extent);
   }
 
   HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
-                              std::vector<DirEntry>& entries, bool& more) override {
-    return List(path, most, entries, more);
+                              std::vector<DirEntry>& entries, bool& more,
+                              DirExtent& extent) override {
+    return List(path, most, entries, more, extent);
   }
 
   static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
   HostError List(const std::string& path, std::size_t most, std::vector<DirEntry>& entries,
-                 bool& more) {
+                 bool& more, DirExtent& extent) {
     more = false;
     DIR* dir = opendir(path.c_str());
     if (dir == nullptr) return FromErrno(errno);
@@ -386,11 +388,18 @@ class PosixHost final : public Host {
     errno = 0;
     while (const dirent* e = readdir(dir)) {
       if (entries.size() == most) {
+        // The rest is only counted, so that the next listing asks for the room it takes.
         more = true;
+        extent = DirExtent::Of(entries);
         entries.clear();
         entries.shrink_to_fit();
+        errno = 0;
+        for (const dirent* rest = e; rest != nullptr; rest = readdir(dir)) {
+          extent.Add(rest->d_name);
+        }
+        const int count_error = errno;
         closedir(dir);
-        return HostError::kNone;
+        return FromErrno(count_error);
       }
       DirEntry entry;
       entry.name = e->d_name;

@@ -48,6 +48,21 @@ struct DirEntry {
   bool link = false;                   // a symbolic link (or junction), whatever it reaches
 };
 
+// How much a directory holds: its entries and the bytes of their names.
+struct DirExtent {
+  std::size_t entries = 0;
+  std::size_t name_bytes = 0;
+  void Add(std::string_view name) {
+    ++entries;
+    name_bytes += name.size();
+  }
+  static DirExtent Of(const std::vector<DirEntry>& listed) {
+    DirExtent extent;
+    for (const DirEntry& entry : listed) extent.Add(entry.name);
+    return extent;
+  }
+};
+
 // Which file or directory a path reaches: two paths to one file give equal identities.
 struct FileIdentity {
   std::uint64_t volume = 0;
@@ -112,18 +127,24 @@ class Host {
   virtual bool Writable(const std::string& path) = 0;
   virtual HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
   // ListDirectory, where the listing holds at most most entries: a directory of more gives none
-  // and more set, so that the memory a listing takes can be asked for before it is read. A host
-  // that cannot stop early lists the whole directory and drops it.
+  // and more set, with extent counting all it holds (read to its end, keeping no name), so that
+  // the memory a listing takes can be asked for before it is read, and the second time exactly.
+  // A host that cannot stop early lists the whole directory, counts it and drops it.
   virtual HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
-                                      std::vector<DirEntry>& entries, bool& more) {
+                                      std::vector<DirEntry>& entries, bool& more,
+                                      DirExtent& extent) {
     const HostError error = ListDirectory(path, entries);
     more = entries.size() > most;
     if (more) {
+      extent = DirExtent::Of(entries);
       entries.clear();
       entries.shrink_to_fit();
     }
     return error;
   }
+  // The directory listed last is held now as an index of bytes, its listing freed, and the index
+  // held before it is gone: a host that reckons the memory of listings settles it.
+  virtual void ListingIndexed(std::size_t /*bytes*/) {}
   // Whether path (or, where it does not exist, the nearest directory above it) lies on a network
   // file system (NFS, SMB, FUSE and the like), where each lookup waits on the network.
   virtual bool OnNetworkShare(const std::string& path) = 0;

@@ -320,13 +320,17 @@ class ListingHost final : public ForwardingHost {
     return error;
   }
   HostError ListDirectoryUpTo(const std::string& path, std::size_t most,
-                              std::vector<DirEntry>& entries, bool& more) override {
+                              std::vector<DirEntry>& entries, bool& more,
+                              DirExtent& extent) override {
     std::size_t largest = largest_step_;
     while (most > largest && !largest_step_.compare_exchange_weak(largest, most)) {
     }
     ForwardingHost::ListDirectory(path, entries);
     more = entries.size() > most;
-    if (more) entries.clear();
+    if (more) {
+      extent = DirExtent::Of(entries);
+      entries.clear();
+    }
     return HostError::kNone;
   }
 
@@ -379,7 +383,7 @@ TEST(ListAreasTest, AHelperAheadReadsNoMoreOfADirectoryThanItsRoom) {
     outcome.events = sink.events;
     if (helpers > 0) {
       EXPECT_LE(host.most_whole_.load(), 1) << "directories read whole at once";
-      EXPECT_LE(host.largest_step_.load() * BudgetHost::kEntryBytes, budget)
+      EXPECT_LE(BudgetHost::RoomFor({host.largest_step_.load(), 0}), budget)
           << "a listing ahead beyond the memory";
     }
     return outcome;

@@ -151,9 +151,9 @@ TEST(DirIndexTest, NamesWithControlBytesOrOverlongAreLeftOut) {
   const DirIndex index("/area", std::move(entries));
   EXPECT_EQ(index.size(), 3u);
   EXPECT_EQ(index.FindFile("*.ZIP")->name, "GOOD.ZIP");
-  EXPECT_EQ(index.FindFile("Z?.ZIP"), nullptr);
-  EXPECT_EQ(index.FindFile("T\tAB.ZIP"), nullptr);
-  EXPECT_EQ(index.FindFile(overlong), nullptr);
+  EXPECT_FALSE(index.FindFile("Z?.ZIP"));
+  EXPECT_FALSE(index.FindFile("T\tAB.ZIP"));
+  EXPECT_FALSE(index.FindFile(overlong));
   EXPECT_EQ(index.FindFile(longest)->name, longest);
   EXPECT_EQ(index.FindFile("?CP437.ZIP")->name,
             "\x80"
@@ -187,8 +187,8 @@ TEST(DirIndexTest, LetterCaseIsIgnoredOnlyForAsciiLettersAtEveryLength) {
       }
       const DirIndex index("/area", std::move(entries));
       const auto found = [&](std::string name) {
-        const DirIndex::Entry* e = index.FindFile(name);
-        return e == nullptr ? std::string("(none)") : e->name;
+        const std::optional<DirIndex::Entry> e = index.FindFile(name);
+        return e ? std::string(e->name) : std::string("(none)");
       };
       EXPECT_EQ(found(upper), lower) << length << " " << at;
       EXPECT_EQ(found(bracket), bracket) << length << " " << at;

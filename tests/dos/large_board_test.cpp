@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ using testing::ListingUnderTest;
 DirEntry File(std::string name) { return {std::move(name), EntryKind::kRegular, 1}; }
 DirEntry Directory(std::string name) { return {std::move(name), EntryKind::kDirectory, {}}; }
 
-std::string NameOf(const DirIndex::Entry* e) { return e == nullptr ? "-" : e->name; }
+std::string NameOf(const std::optional<DirIndex::Entry>& e) {
+  return e ? std::string(e->name) : "-";
+}
 
 // The index keeps no sorted copy of the directory, so "the first in byte order" must not
 // depend on the order in which the directory gives its names.
@@ -74,7 +77,39 @@ TEST(DirIndexTest, EveryNameOfALargeDirectoryIsFoundInAnyLetterCase) {
                    [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
     ASSERT_EQ(NameOf(index.FindFile(upper)), name);
   }
-  EXPECT_EQ(index.FindFile("FILE20000.ZIP"), nullptr);
+  EXPECT_FALSE(index.FindFile("FILE20000.ZIP"));
+}
+
+// The index keeps each entry's kind, link mark, and size and time where the directory read gave
+// them, and holds no more than FootprintFor reckons for a listing of that size.
+TEST(DirIndexTest, EntriesKeepWhatTheListingGaveWithinTheirReckonedBytes) {
+  for (const int count : {0, 1, 7, 300, 5000}) {
+    std::vector<DirEntry> entries;
+    std::size_t name_bytes = 0;
+    for (int i = 0; i < count; ++i) {
+      DirEntry e{"n" + std::string(static_cast<std::size_t>(i % 40), 'x') + std::to_string(i),
+                 i % 3 == 0 ? EntryKind::kDirectory : EntryKind::kRegular, std::nullopt, 0,
+                 i % 5 == 0};
+      if (i % 2 == 0) {
+        e.size = 1000u + static_cast<std::uint64_t>(i);
+        e.modified = -i;
+      }
+      name_bytes += e.name.size();
+      entries.push_back(std::move(e));
+    }
+    const std::vector<DirEntry> listed = entries;
+    const DirIndex index("/area", std::move(entries));
+    EXPECT_LE(index.Footprint(), DirIndex::FootprintFor(listed.size(), name_bytes)) << count;
+    for (const DirEntry& e : listed) {
+      const std::optional<DirIndex::Entry> found = index.FindComponent(e.name, false);
+      ASSERT_TRUE(found) << e.name;
+      EXPECT_EQ(found->name, e.name);
+      EXPECT_EQ(found->kind, e.kind);
+      EXPECT_EQ(found->link, e.link);
+      EXPECT_EQ(found->size, e.size);
+      EXPECT_EQ(found->modified, e.modified);
+    }
+  }
 }
 
 // The lines a plain byte-by-byte reading gives: CR, CR LF and LF end a line, Ctrl-Z ends the
