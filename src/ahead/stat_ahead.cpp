@@ -87,9 +87,18 @@ HostError ScoutHost::ListDirectory(const std::string& path, std::vector<DirEntry
   const HostError error = inner().ListDirectory(path, entries);
   listed_ = path;
   regular_.clear();
+  // A node holds its link, its hash and the string; a name longer than the string's own room
+  // takes a block of its own.
+  constexpr std::size_t kNode = 2 * sizeof(void*) + sizeof(std::string) + 16;
+  constexpr std::size_t kShortName = 15;
+  names_bytes_ = 0;
   for (const DirEntry& entry : entries) {
-    if (entry.kind == EntryKind::kRegular && !entry.size) regular_.insert(entry.name);
+    if (entry.kind == EntryKind::kRegular && !entry.size) {
+      regular_.insert(entry.name);
+      names_bytes_ += kNode + (entry.name.size() > kShortName ? entry.name.size() + 17 : 0);
+    }
   }
+  names_bytes_ += regular_.bucket_count() * sizeof(void*);
   return error;
 }
 

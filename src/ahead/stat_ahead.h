@@ -74,11 +74,14 @@ class ScoutHost final : public ForwardingHost {
  public:
   ScoutHost(Host& inner, StatAhead& ahead) : ForwardingHost(inner), ahead_(ahead) {}
   HostError ListDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
+  // The names kept of the listing count with its index.
+  void ListingIndexed(std::size_t bytes) override { inner().ListingIndexed(bytes + names_bytes_); }
   PathInfo Stat(const std::string& path) override;
 
  private:
   StatAhead& ahead_;
-  std::string listed_;  // the directory last listed, and the names of its regular files
+  std::size_t names_bytes_ = 0;  // what regular_ holds, roughly
+  std::string listed_;           // the directory last listed, and the names of its regular files
   std::unordered_set<std::string> regular_;
 };
 
