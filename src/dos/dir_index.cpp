@@ -155,7 +155,7 @@ DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
 
 std::size_t DirIndex::SlotsFor(std::size_t entries) {
   std::size_t capacity = 8;
-  while (capacity < 2 * entries) capacity *= 2;
+  while (2 * capacity < 3 * entries) capacity *= 2;
   return capacity;
 }
 

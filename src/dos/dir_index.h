@@ -82,7 +82,7 @@ class DirIndex {
     std::uint32_t first = kNone;  // the group's first entry in byte order; kNone: a free slot
   };
 
-  // The hash table's slots for entries: a power of two, at most half full.
+  // The hash table's slots for entries: a power of two, at most two thirds full.
   static std::size_t SlotsFor(std::size_t entries);
   std::string_view NameOf(std::uint32_t index) const {
     return {names_.data() + records_[index].name_at, records_[index].name_size};
