@@ -128,7 +128,7 @@ DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
   for (const DirEntry& e : entries) {
     if (!kept(e)) continue;
     ++count;
-    name_bytes += e.name.size();
+    if (e.name.size() > kShortName) name_bytes += e.name.size();
     if (e.size) ++stamps;
   }
   names_.reserve(name_bytes);
@@ -137,15 +137,20 @@ DirIndex::DirIndex(std::string directory, std::vector<DirEntry> entries)
   for (const DirEntry& e : entries) {
     if (!kept(e)) continue;
     Record record;
-    record.name_at = static_cast<std::uint32_t>(names_.size());
+    if (e.name.size() <= kShortName) {
+      std::memcpy(record.name, e.name.data(), e.name.size());
+    } else {
+      const auto at = static_cast<std::uint32_t>(names_.size());
+      std::memcpy(record.name, &at, sizeof at);
+      names_.append(e.name);
+    }
     record.name_size = static_cast<std::uint8_t>(e.name.size());
-    record.kind = e.kind;
+    record.kind = static_cast<std::uint8_t>(e.kind);
     record.link = e.link;
     if (e.size) {
       record.stamp = static_cast<std::uint32_t>(stamps_.size());
       stamps_.push_back({*e.size, e.modified});
     }
-    names_.append(e.name);
     records_.push_back(record);
   }
   std::vector<DirEntry>().swap(entries);  // the listing is freed before the table is made
@@ -176,7 +181,7 @@ DirIndex::Entry DirIndex::EntryOf(std::uint32_t index) const {
   const Record& record = records_[index];
   Entry entry;
   entry.name = NameOf(index);
-  entry.kind = record.kind;
+  entry.kind = record.Kind();
   entry.link = record.link;
   if (record.stamp != kNone) {
     entry.size = stamps_[record.stamp].size;
@@ -187,8 +192,7 @@ DirIndex::Entry DirIndex::EntryOf(std::uint32_t index) const {
 
 bool DirIndex::Searchable(std::uint32_t index) const {
   const Record& record = records_[index];
-  return record.kind == EntryKind::kRegular && record.name_size > 0 &&
-         names_[record.name_at] != '.';
+  return record.Kind() == EntryKind::kRegular && record.name_size > 0 && NameOf(index)[0] != '.';
 }
 
 void DirIndex::Insert(std::uint32_t index) {
@@ -262,7 +266,7 @@ std::optional<DirIndex::Entry> DirIndex::FindFile(std::string_view pattern) cons
 std::optional<DirIndex::Entry> DirIndex::FindComponent(std::string_view name,
                                                        bool want_directory) const {
   return Pick(name, [&](std::uint32_t i) {
-    return !want_directory || records_[i].kind == EntryKind::kDirectory;
+    return !want_directory || records_[i].Kind() == EntryKind::kDirectory;
   });
 }
 

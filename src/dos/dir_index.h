@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,14 +66,20 @@ class DirIndex {
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  // The name of a record lies in it where it is short, so that a lookup reads one record and
+  // the name behind it together; a longer one lies in names_, at the offset the record holds.
+  static constexpr std::size_t kShortName = 20;
   struct Record {
-    std::uint32_t name_at = 0;    // in names_
+    char name[kShortName] = {};
     std::uint32_t next = kNone;   // the next entry of the same group, in byte order
     std::uint32_t stamp = kNone;  // in stamps_, when the directory read gave a size
     std::uint8_t name_size = 0;   // a listable name holds at most 255 bytes
-    EntryKind kind = EntryKind::kOther;
+    std::uint8_t kind = static_cast<std::uint8_t>(EntryKind::kOther);
     bool link = false;
+    EntryKind Kind() const { return static_cast<EntryKind>(kind); }
   };
+  static_assert(sizeof(Record) == 32);
+
   struct Stamp {
     std::uint64_t size = 0;
     std::int64_t modified = 0;
@@ -85,7 +92,11 @@ class DirIndex {
   // The hash table's slots for entries: a power of two, at most two thirds full.
   static std::size_t SlotsFor(std::size_t entries);
   std::string_view NameOf(std::uint32_t index) const {
-    return {names_.data() + records_[index].name_at, records_[index].name_size};
+    const Record& record = records_[index];
+    if (record.name_size <= kShortName) return {record.name, record.name_size};
+    std::uint32_t at = 0;
+    std::memcpy(&at, record.name, sizeof at);
+    return {names_.data() + at, record.name_size};
   }
   Entry EntryOf(std::uint32_t index) const;
   bool Searchable(std::uint32_t index) const;
