@@ -154,6 +154,7 @@ bool MayFollow(const std::string& link_path, const struct stat& link) {
 }
 
 constexpr rlim_t kArenaSpace = 64 * 1024 * 1024;
+constexpr int kMostArenas = 16;
 // The size from which a block of memory is mapped of its own (malloc's default to start with).
 constexpr int kOwnMapping = 128 * 1024;
 
@@ -199,13 +200,17 @@ class PosixHost final : public Host {
     // freed. Left to itself, malloc raises that threshold to the largest block freed so far,
     // and each thread's arena then keeps the listings it read.
     mallopt(M_MMAP_THRESHOLD, kOwnMapping);
-    // Under a limit on address space, malloc's arenas for threads (64 MiB of address space
-    // each) are held to a quarter of it, so that helpers never take what the writer needs.
+    // Each of malloc's arenas keeps blocks freed in it: with an arena for each of 64 helpers, a
+    // run held about 14 MiB more than with sixteen. Sixteen are more than a run on a local disk
+    // has threads, so only the many threads of a network share come to share them. Under a
+    // limit on address space the arenas (64 MiB of address space each) are held to a quarter of
+    // it, so that helpers never take what the writer needs.
+    int arenas = kMostArenas;
     rlimit space{};
     if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
-      const auto arenas = static_cast<int>(space.rlim_cur / 4 / kArenaSpace);
-      mallopt(M_ARENA_MAX, arenas < 1 ? 1 : arenas);
+      arenas = std::min(arenas, static_cast<int>(space.rlim_cur / 4 / kArenaSpace));
     }
+    mallopt(M_ARENA_MAX, arenas < 1 ? 1 : arenas);
     const mode_t mask = umask(0);
     umask(mask);
     new_file_mode_ = 0666 & ~mask;
