@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/dir_index.h"
 #include "host/forwarding_host.h"
 
 namespace orbilex {
@@ -33,7 +34,7 @@ class BudgetHost final : public ForwardingHost {
   static std::size_t RoomFor(const DirExtent& extent);
   // What an entry of a directory not yet read is reckoned to take, with its part of the index
   // (16 bytes of name beyond the string itself).
-  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + 16 + 64;
+  static constexpr std::size_t kEntryBytes = sizeof(DirEntry) + 16 + DirIndex::kEntryBytes;
   // The room first asked for a listing: the directories of most areas fit in it.
   static constexpr std::size_t kFirstRoom = 256 * 1024;
 

@@ -89,6 +89,12 @@ class DirIndex {
     std::uint32_t first = kNone;  // the group's first entry in byte order; kNone: a free slot
   };
 
+ public:
+  // What the index reckons to hold for an entry beside a long name: its record, a size and time,
+  // and about two slots of the hash table.
+  static constexpr std::size_t kEntryBytes = sizeof(Record) + sizeof(Stamp) + 2 * sizeof(Slot);
+
+ private:
   // The hash table's slots for entries: a power of two, at most two thirds full.
   static std::size_t SlotsFor(std::size_t entries);
   std::string_view NameOf(std::uint32_t index) const {
